@@ -1,0 +1,7 @@
+#include "app/Registration.h"
+
+namespace app {
+
+void RegisterTypes() {}
+
+}  // namespace app

@@ -1,0 +1,6 @@
+#include "app/Registration.h"
+
+int main() {
+  app::RegisterTypes();
+  return 0;
+}
