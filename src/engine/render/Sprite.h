@@ -1,0 +1,33 @@
+#pragma once
+// A sprite is a rectangle of an atlas page with a pivot and an optional nine-slice border. Sprites come
+// from baked atlases (see Atlases.h) and are shared, immutable values; templates name them by address
+// "<atlas>/<frame>".
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// One page (a texture) of an atlas. The GPU texture is made on first draw, so headless runs that never
+/// draw never load pixels.
+struct AtlasPage {
+  std::string file;  // absolute path of the baked PNG
+  glm::ivec2 size{0};
+  unsigned glTexture = 0;  // 0 until uploaded; owned by the renderer
+  int id = 0;              // unique per page, for batching
+};
+
+struct Sprite {
+  std::string address;  // "<atlas>/<frame>"
+  std::shared_ptr<AtlasPage> page;
+  glm::vec4 uv{0, 0, 1, 1};  // u0, v0 (bottom left), u1, v1 (top right)
+  glm::vec2 size{0};         // pixels = layout units
+  glm::vec2 pivot{0.5f};     // 0..1 from the bottom left
+  glm::vec4 border{0};       // nine-slice: left, bottom, right, top, in pixels
+  float pixelsPerUnit = 1;   // world size = size / pixelsPerUnit
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace engine
