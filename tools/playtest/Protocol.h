@@ -8,6 +8,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 
 namespace playtest {
 
@@ -25,7 +26,7 @@ class Game {
   virtual int Shot(const std::string& file) = 0;
   virtual engine::Json Stats() = 0;
   virtual void Quit() = 0;
-  virtual class engine::Input& GetInput() = 0;
+  virtual engine::Input& GetInput() = 0;
 };
 
 class Protocol {
