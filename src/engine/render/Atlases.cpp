@@ -67,7 +67,8 @@ const Atlases::Atlas& Atlases::Load(const std::string& name) {
     }
     atlas = std::move(loaded);
   } catch (const std::exception& e) {
-    Log::Errorf("atlas {}: {}", file.string(), e.what());
+    std::string what = e.what();
+    Log::Error(what.starts_with(file.string()) ? what : file.string() + ": " + what);
   }
   return atlas;
 }
