@@ -29,6 +29,8 @@ class Input : public Module {
   void KeyDown(const std::string& name);
   void KeyUp(const std::string& name);
   void Text(const std::string& utf8);
+  /// Text being composed by an input method (not yet typed); empty when none.
+  void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
   void SetScreenSize(glm::ivec2 pixels) { screen_ = pixels; }
 
   // ---- reading
@@ -41,6 +43,7 @@ class Input : public Module {
   bool KeyPressed(const std::string& name) const { return keysPressed_.count(name) != 0; }
   bool KeyReleased(const std::string& name) const { return keysReleased_.count(name) != 0; }
   const std::string& TextTyped() const { return text_; }
+  const std::string& Composition() const { return composition_; }
   glm::ivec2 ScreenSize() const { return screen_; }
 
  private:
@@ -52,6 +55,7 @@ class Input : public Module {
   float wheel_ = 0;
   std::set<std::string> keysHeld_, keysPressed_, keysReleased_;
   std::string text_;
+  std::string composition_;
   glm::ivec2 screen_{1920, 1080};
 };
 

@@ -17,6 +17,11 @@ class Camera;
 struct Bounds {
   glm::vec2 min{0};
   glm::vec2 max{0};
+  template <class V>
+  void Fields(V& v) {
+    v("min", min);
+    v("max", max);
+  }
 };
 
 class Drawable : public Component {

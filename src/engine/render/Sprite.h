@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Json.h"
+
 namespace engine {
 
 /// One page (a texture) of an atlas. The GPU texture is made on first draw, so headless runs that never
@@ -29,5 +31,10 @@ struct Sprite {
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
+
+/// A sprite field reads and writes as its address, or null. Reading finds it through the current
+/// engine's Atlases; a missing sprite reads as null with a warning.
+Json StewEncode(JsonWriter& writer, const SpriteRef& sprite);
+void StewDecode(JsonReader& reader, const Json& json, SpriteRef& sprite);
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The game's window: an SDL window with a GLES 3.0 context (resizable, vsync), whose event pump feeds
+// Input, the engine's focus and a quit flag, and whose size the renderer and Input follow. Headless, it
+// opens nothing: the renderer makes an offscreen context only when asked to draw.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Engine.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Stewpot";
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  bool headless = false;
+  bool vsync = true;
+};
+
+/// "1280x720" to a size; nothing when it is not two positive numbers joined by an x.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+
+class Window : public Module {
+ public:
+  explicit Window(Engine& engine);
+  ~Window() override;
+
+  /// Opens the window (or, headless, only sets the screen size). Throws std::runtime_error when SDL
+  /// cannot make the window or its context.
+  void Open(const WindowOptions& options);
+  bool IsOpen() const { return window_ != nullptr; }
+  bool Headless() const { return headless_; }
+
+  /// Starts Input's frame and feeds it every pending event.
+  void PumpEvents();
+  /// Draws the frame and shows it; headless, does nothing.
+  void Present();
+  /// The window was closed, or the system asked the game to end.
+  bool QuitRequested() const { return quit_; }
+
+  /// The screen size in pixels; Input and the renderer follow it.
+  glm::ivec2 Size() const { return size_; }
+  void SetSize(glm::ivec2 pixels);
+  void SetFullscreen(bool fullscreen);
+
+  /// Handles one SDL event (the pump calls it; tests feed their own).
+  void Handle(const SDL_Event& event);
+
+ private:
+  void Resized();
+  glm::vec2 ToPixels(glm::vec2 windowPoint) const;
+
+  Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;  // SDL_GLContext
+  bool headless_ = false;
+  bool quit_ = false;
+  bool videoStarted_ = false;
+  glm::ivec2 size_{1920, 1080};
+  int sleepListener_ = 0;
+};
+
+}  // namespace engine
