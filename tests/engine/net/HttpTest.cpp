@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "engine/net/Http.h"
+#include "engine/net/LocalServer.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/MainThread.h"
 
@@ -18,49 +18,34 @@ using engine::WebRequest;
 
 const std::string kBinary("\x00\x01stew\x00\xff", 8);
 
-// An HTTP server on 127.0.0.1 and a free port, for the length of a test.
-class LocalServer {
+// The local server with the routes these tests use; counts the requests that reach it.
+class LocalServer : public testing_net::LocalServer {
  public:
   LocalServer() {
-    server_.Get("/hello", [this](const httplib::Request&, httplib::Response& res) {
-      ++hits_;
-      res.set_content("the stew is ready", "text/plain");
-    });
-    server_.Get("/bytes", [this](const httplib::Request&, httplib::Response& res) {
-      ++hits_;
-      res.set_content(kBinary, "application/octet-stream");
-    });
-    server_.Get("/moved", [this](const httplib::Request&, httplib::Response& res) {
+    auto counted = [this](std::string body) {
+      return [this, body](const httplib::Request&, httplib::Response& res) {
+        ++hits_;
+        res.set_content(body, "application/octet-stream");
+      };
+    };
+    Routes().Get("/hello", counted("the stew is ready"));
+    Routes().Get("/bytes", counted(kBinary));
+    Routes().Get("/moved", [this](const httplib::Request&, httplib::Response& res) {
       ++hits_;
       res.set_redirect("/hello");
     });
     // Answers after two seconds at most, sooner once the test is over.
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       ++hits_;
-      for (int i = 0; i < 200 && !closing_; ++i) std::this_thread::sleep_for(10ms);
+      for (int i = 0; i < 200 && !Closing(); ++i) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(2ms);
+    Start();
   }
-  ~LocalServer() {
-    closing_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  int Port() const { return port_; }
   int Hits() const { return hits_; }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
   std::atomic<int> hits_{0};
-  std::atomic<bool> closing_{false};
 };
 
 TEST(Http, GetAnswersStatusBodyAndErrors) {
