@@ -8,6 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/net/LocalServer.h"
 #include "engine/scene/SceneObject.h"
@@ -51,6 +52,9 @@ std::shared_ptr<SoundClip> Tone(double seconds, const char* name = "tone") {
   EXPECT_TRUE(clip) << error;
   return clip;
 }
+
+// These tests expect the dummy device unless a run chose another driver on purpose.
+const bool kDummyDriver = ::setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -231,10 +235,20 @@ TEST_F(AudioTest, ClipsByNameFromThePackage) {
     EXPECT_NEAR(bell->Length(), 0.2, 1e-4);
     EXPECT_EQ(a.Clip("bell"), bell);  // loaded once
 
-    auto& s = packaged.GetScene().Create("door").Add<AudioSource>();
-    s.SetClipName("bell");
-    s.Play();
+    // As a template makes it: by type name, then its fields from JSON, then activated.
+    engine::RegisterAudioTypes();
+    engine::SceneObject& door = packaged.GetScene().Create("door");
+    door.SetActive(false);
+    auto& s = dynamic_cast<AudioSource&>(door.AddByName("AudioSource"));
+    engine::JsonReader("door.json")
+        .Read(engine::Json::parse(R"({"clip": "bell", "volume": 0.5, "loop": true, "playOnEnable": true})"),
+              s);
+    door.SetActive(true);
     EXPECT_TRUE(s.IsPlaying());
+    EXPECT_EQ(s.Volume(), 0.5f);
+    packaged.Frame(0);
+    for (int i = 0; i < 30; ++i) packaged.Frame(0);
+    EXPECT_TRUE(s.IsPlaying());  // looping
     s.SetClipName("gong");
     s.Play();
     s.Play();
