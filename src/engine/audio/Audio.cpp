@@ -147,11 +147,6 @@ void Audio::SetVolume(Voice voice, float volume) {
   ApplyVolume(it->second);
 }
 
-void Audio::SetLoop(Voice voice, bool loop) {
-  // The mixer keeps the loop it started with; a voice that stops looping ends at its clip's end.
-  if (auto it = voices_.find(voice); it != voices_.end()) it->second.loop = loop;
-}
-
 bool Audio::IsPlaying(Voice voice) const {
   auto it = voices_.find(voice);
   return it != voices_.end() && !it->second.paused;

@@ -48,7 +48,6 @@ class Audio : public Module {
   void Pause(Voice voice);
   void Resume(Voice voice);
   void SetVolume(Voice voice, float volume);
-  void SetLoop(Voice voice, bool loop);
   /// Started, not yet ended or stopped, and not paused.
   bool IsPlaying(Voice voice) const;
   bool IsPaused(Voice voice) const;

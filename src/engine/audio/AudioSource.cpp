@@ -4,11 +4,15 @@
 
 namespace engine {
 
-Audio* AudioSource::Mixer() const { return Engine::HasCurrent() ? &Engine::Current().Get<Audio>() : nullptr; }
+Audio* AudioSource::Mixer(bool make) const {
+  if (!Engine::HasCurrent()) return nullptr;
+  // Only playing makes the module: the other calls may come while the engine is ending.
+  return make ? &Engine::Current().Get<Audio>() : Engine::Current().Find<Audio>();
+}
 
 std::shared_ptr<SoundClip> AudioSource::Clip() {
   if (!clip_ && !clipName_.empty())
-    if (Audio* audio = Mixer()) clip_ = audio->Clip(clipName_);
+    if (Audio* audio = Mixer(true)) clip_ = audio->Clip(clipName_);
   return clip_;
 }
 
@@ -37,7 +41,7 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::Play() {
-  Audio* audio = Mixer();
+  Audio* audio = Mixer(true);
   if (!audio) return;
   audio->Stop(voice_);
   voice_ = audio->Play(Clip(), Effective(), loop_);

@@ -53,7 +53,7 @@ class AudioSource : public Component {
   void WhenDisabled() override;
 
  private:
-  Audio* Mixer() const;
+  Audio* Mixer(bool make = false) const;
   float Effective() const { return mute_ ? 0.0f : volume_; }
 
   std::string clipName_;
