@@ -162,6 +162,20 @@ double Audio::Time(Voice voice) const {
   return it == voices_.end() ? 0.0 : it->second.time;
 }
 
+float Audio::Loudness(Voice voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return 0;
+  int channel = it->second.channel;
+  int level = channel >= 0 ? Mix_Volume(channel, -1) : MixerVolume(it->second.volume * Gain());
+  return static_cast<float>(level) / MIX_MAX_VOLUME;
+}
+
+float Audio::MusicLoudness() const {
+  if (!music_) return 0;
+  int level = open_ ? Mix_Volume(kMusicChannel, -1) : MixerVolume(musicVolume_ * fade_ * Gain());
+  return static_cast<float>(level) / MIX_MAX_VOLUME;
+}
+
 void Audio::ApplyVolume(const VoiceState& v) const {
   if (v.channel >= 0) Mix_Volume(v.channel, MixerVolume(v.volume * Gain()));
 }

@@ -53,6 +53,9 @@ class Audio : public Module {
   bool IsPaused(Voice voice) const;
   /// Seconds into the clip; 0 for an ended voice.
   double Time(Voice voice) const;
+  /// The share of full volume the voice sounds at: its volume, the master volume and mute together, as
+  /// the mixer holds it (worked out the same when no device is open). 0 for an ended voice.
+  float Loudness(Voice voice) const;
   /// Voices playing or paused.
   int VoiceCount() const { return static_cast<int>(voices_.size()); }
 
@@ -67,6 +70,8 @@ class Audio : public Module {
   void SetMusicVolume(float volume);
   /// The fade's share of the music volume now, 0..1.
   float MusicFade() const { return fade_; }
+  /// As Loudness, for the music; 0 when none plays.
+  float MusicLoudness() const;
 
   /// Advances voices and fades by `seconds` of frame time; the frame does this itself.
   void Advance(double seconds);

@@ -48,6 +48,8 @@ class AudioSource : public Component {
   bool IsPaused() const;
   /// Seconds into the clip.
   double Time() const;
+  /// The voice this source last started (0 before any); the sound module forgets it once it ends.
+  Audio::Voice Voice() const { return voice_; }
 
   void WhenEnabled() override;
   void WhenDisabled() override;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -136,28 +137,42 @@ TEST_F(AudioTest, LoopsAndPauses) {
   EXPECT_TRUE(s.IsPlaying());  // still the loop it started with
 }
 
-TEST_F(AudioTest, VolumeAndMuteKeepTheirState) {
+// The mixer's level is a 128-step scale.
+constexpr float kStep = 1.0f / 128;
+
+TEST_F(AudioTest, VolumeMasterAndMuteCombineAndKeepTheirState) {
   AudioSource& s = Source(Tone(1));
   s.SetVolume(1.7f);
   EXPECT_EQ(s.Volume(), 1.0f);
   s.SetVolume(-1);
   EXPECT_EQ(s.Volume(), 0.0f);
-  s.SetVolume(0.4f);
-  s.SetMute(true);
+  s.SetVolume(0.5f);
   s.Play();
-  EXPECT_TRUE(s.IsPlaying());  // muted sources still play, silently
-  EXPECT_EQ(s.Volume(), 0.4f);
-  s.SetMute(false);
-  EXPECT_FALSE(s.Mute());
-
   audio.SetMasterVolume(2);
   EXPECT_EQ(audio.MasterVolume(), 1.0f);
-  audio.SetMasterVolume(0.25f);
-  audio.SetMute(true);
-  EXPECT_TRUE(audio.Mute());
-  EXPECT_EQ(audio.MasterVolume(), 0.25f);
-  Frames(10);
-  EXPECT_TRUE(s.IsPlaying());
+  audio.SetMasterVolume(0.5f);
+  audio.SetMusicVolume(0.5f);
+  audio.PlayMusic(Tone(1, "song"));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float voice, music;
+  } steps[] = {
+      {"as set", [] {}, 0.25f, 0.25f},
+      {"source muted", [&] { s.SetMute(true); }, 0, 0.25f},
+      {"source volume while muted", [&] { s.SetVolume(1); }, 0, 0.25f},
+      {"source unmuted", [&] { s.SetMute(false); }, 0.5f, 0.25f},
+      {"all muted", [&] { audio.SetMute(true); }, 0, 0},
+      {"master while muted", [&] { audio.SetMasterVolume(1); }, 0, 0},
+      {"all unmuted", [&] { audio.SetMute(false); }, 1, 0.5f},
+  };
+  for (auto& step : steps) {
+    step.change();
+    EXPECT_NEAR(audio.Loudness(s.Voice()), step.voice, kStep) << step.what;
+    EXPECT_NEAR(audio.MusicLoudness(), step.music, kStep) << step.what;
+  }
+  EXPECT_TRUE(s.IsPlaying());  // muting never stops anything
+  EXPECT_EQ(s.Volume(), 1.0f);
 }
 
 TEST_F(AudioTest, PlayOnEnableAndStopWhenDisabledOrDestroyed) {
@@ -276,9 +291,15 @@ TEST(AudioWithoutDevice, KeepsStateSilently) {
     engine.Frame(0);
     EXPECT_FALSE(s.IsPlaying());
     audio.PlayMusic(Tone(1), 0.5f);
+    for (int i = 0; i < 15; ++i) engine.Frame(0);
+    EXPECT_NEAR(audio.MusicLoudness(), 0.5f, kStep);
+    s.SetVolume(0.5f);
+    s.Play();
+    EXPECT_NEAR(audio.Loudness(s.Voice()), 0.5f, kStep);
     audio.SetMute(true);
     EXPECT_TRUE(audio.MusicPlaying());
-    EXPECT_TRUE(audio.Mute());
+    EXPECT_EQ(audio.MusicLoudness(), 0.0f);
+    EXPECT_EQ(audio.Loudness(s.Voice()), 0.0f);
   }
   if (was)
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
