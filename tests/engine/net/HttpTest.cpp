@@ -8,6 +8,7 @@
 #include "engine/net/LocalServer.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/Workers.h"
 
 namespace {
 
@@ -175,6 +176,23 @@ TEST_F(WebRequestTest, NoneReachabilityIsDoneAtSend) {
   engine.Frame(0);
   EXPECT_EQ(heard, request.Result().error);
   EXPECT_EQ(server.Hits(), 0);
+}
+
+TEST_F(WebRequestTest, ShutdownLeavesNoRequestUnfinished) {
+  // Whether shut-down catches them queued or running, every request ends and its callback still comes.
+  std::vector<std::unique_ptr<WebRequest>> requests;
+  int called = 0;
+  for (int i = 0; i < 12; ++i) {
+    requests.push_back(std::make_unique<WebRequest>(server.Url(i % 2 ? "/slow" : "/hello"), 0.2));
+    requests.back()->Send([&](const engine::HttpResponse&) { ++called; });
+  }
+  engine::Workers::Shutdown();
+  for (auto& r : requests) {
+    EXPECT_TRUE(r->IsDone());
+    r->Wait();
+  }
+  engine.Frame(0);
+  EXPECT_EQ(called, 12);
 }
 
 }  // namespace
