@@ -3,6 +3,7 @@
 // (never the away-from-zero rounding), NaN and values outside the target give its minimum.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace FixMath {
 
@@ -13,8 +14,8 @@ struct Float2 {
   constexpr Float2(float x_, float y_) : x(x_), y(y_) {}
   template <class V>
     requires requires(const V& v) {
-      static_cast<float>(v.x);
-      static_cast<float>(v.y);
+      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
+      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
     }
   constexpr Float2(const V& v) : x(static_cast<float>(v.x)), y(static_cast<float>(v.y)) {}
   template <class V>
@@ -30,9 +31,9 @@ struct Float3 {
   constexpr Float3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
   template <class V>
     requires requires(const V& v) {
-      static_cast<float>(v.x);
-      static_cast<float>(v.y);
-      static_cast<float>(v.z);
+      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
+      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
+      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.z)>>;
     }
   constexpr Float3(const V& v)
       : x(static_cast<float>(v.x)), y(static_cast<float>(v.y)), z(static_cast<float>(v.z)) {}
