@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "math/FixMath/Wrap.h"
 
@@ -20,6 +21,10 @@ struct VInt {
   constexpr VInt(int v) : i(FixMath::Wrap::Shl32(v, 10)) {}
   /// f × 1024 in single precision, rounded half to even into 32 bits (outside them: the int minimum).
   explicit VInt(float f);
+  /// Only an int converts implicitly: a long, an unsigned or a floating value must be asked for.
+  template <class T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int> && sizeof(T) >= sizeof(int))
+  VInt(T) = delete;
 
   constexpr explicit operator std::int64_t() const { return i; }
   explicit operator float() const { return RawFloat(); }
