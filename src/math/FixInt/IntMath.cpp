@@ -26,7 +26,9 @@ std::uint64_t SqrtAny(std::uint64_t a) { return BitPairSqrt(a, a < (std::uint64_
 }  // namespace
 
 std::int32_t IntMath::Sqrt(std::int64_t a) {
-  return a <= 0 ? 0 : static_cast<std::int32_t>(static_cast<std::uint32_t>(SqrtAny(static_cast<std::uint64_t>(a))));
+  return a <= 0
+             ? 0
+             : static_cast<std::int32_t>(static_cast<std::uint32_t>(SqrtAny(static_cast<std::uint64_t>(a))));
 }
 std::int64_t IntMath::SqrtLong(std::int64_t a) {
   return a <= 0 ? 0 : static_cast<std::int64_t>(SqrtAny(static_cast<std::uint64_t>(a)));
@@ -43,7 +45,9 @@ VInt3 IntMath::Divide(const VInt3& a, std::int64_t m, std::int64_t b) {
 VInt2 IntMath::Divide(const VInt2& a, std::int64_t m, std::int64_t b) {
   return {Low32(Divide(Mul(a.x, m), b)), Low32(Divide(Mul(a.y, m), b))};
 }
-VInt3 IntMath::Divide(const VInt3& a, std::int32_t b) { return {Divide(a.x, b), Divide(a.y, b), Divide(a.z, b)}; }
+VInt3 IntMath::Divide(const VInt3& a, std::int32_t b) {
+  return {Divide(a.x, b), Divide(a.y, b), Divide(a.z, b)};
+}
 VInt3 IntMath::Divide(const VInt3& a, std::int64_t b) {
   return {Low32(Divide(std::int64_t{a.x}, b)), Low32(Divide(std::int64_t{a.y}, b)),
           Low32(Divide(std::int64_t{a.z}, b))};
@@ -187,6 +191,7 @@ bool IntMath::SegIntersectPlg(const VInt2& segSrc, const VInt2& segVec, std::spa
   const VInt2 rest = segSrc + segVec - nearPoint;
   const std::int64_t along = VInt2::DotLong(edge, rest);
   const std::int64_t lengthSq = VInt2::DotLong(edge, edge);
-  projectVec = VInt2(Low32(Divide(Mul(edge.x, along), lengthSq)), Low32(Divide(Mul(edge.y, along), lengthSq)));
+  projectVec =
+      VInt2(Low32(Divide(Mul(edge.x, along), lengthSq)), Low32(Divide(Mul(edge.y, along), lengthSq)));
   return true;
 }

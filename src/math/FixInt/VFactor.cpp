@@ -9,7 +9,9 @@ std::int32_t VFactor::roundInt() const { return Low32(IntMath::Divide(nom, den))
 
 std::int32_t VFactor::integer() const { return den == 0 ? 0 : Low32(Div(nom, den)); }
 
-float VFactor::single() const { return static_cast<float>(static_cast<double>(nom) / static_cast<double>(den)); }
+float VFactor::single() const {
+  return static_cast<float>(static_cast<double>(nom) / static_cast<double>(den));
+}
 
 void VFactor::strip() {
   // A negative term keeps its high bits under the shift, so the halvings are bounded.
@@ -19,7 +21,9 @@ void VFactor::strip() {
   }
 }
 
-std::int32_t operator*(std::int32_t i, const VFactor& f) { return Low32(IntMath::Divide(Mul(i, f.nom), f.den)); }
+std::int32_t operator*(std::int32_t i, const VFactor& f) {
+  return Low32(IntMath::Divide(Mul(i, f.nom), f.den));
+}
 
 bool VFactor::Equals(const std::any& obj) const {
   const auto* other = std::any_cast<VFactor>(&obj);

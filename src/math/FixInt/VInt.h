@@ -23,8 +23,8 @@ struct VInt {
   explicit VInt(float f);
   /// Only an int converts implicitly: a long, an unsigned or a floating value must be asked for.
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int> && sizeof(T) >= sizeof(int))
-  VInt(T) = delete;
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int> && sizeof(T) >= sizeof(int)) VInt(T)
+  = delete;
 
   constexpr explicit operator std::int64_t() const { return i; }
   explicit operator float() const { return RawFloat(); }
@@ -38,7 +38,9 @@ struct VInt {
   friend constexpr VInt operator+(VInt a, VInt b) { return VInt(FixMath::Wrap::Add(a.i, b.i)); }
   friend constexpr VInt operator-(VInt a, VInt b) { return VInt(FixMath::Wrap::Sub(a.i, b.i)); }
   constexpr VInt operator-() const { return VInt(FixMath::Wrap::Neg(i)); }
-  friend constexpr VInt operator*(VInt a, VInt b) { return VInt(FixMath::Wrap::Mul(a.i, b.i) / FIX_MULTIPLE); }
+  friend constexpr VInt operator*(VInt a, VInt b) {
+    return VInt(FixMath::Wrap::Mul(a.i, b.i) / FIX_MULTIPLE);
+  }
   /// A zero divisor gives raw 0.
   friend constexpr VInt operator/(VInt a, VInt b) {
     return b.i == 0 ? VInt() : VInt(FixMath::Wrap::Div(FixMath::Wrap::Shl(a.i, 10), b.i));

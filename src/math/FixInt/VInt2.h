@@ -15,7 +15,8 @@ struct VInt2 {
 
   static const VInt2 zero;
   /// Four quarter-turn matrices, row by row.
-  static constexpr std::array<std::int32_t, 16> Rotations = {1, 0, 0, 1, 0, 1, -1, 0, -1, 0, 0, -1, 0, -1, 1, 0};
+  static constexpr std::array<std::int32_t, 16> Rotations = {1,  0, 0, 1,  0, 1,  -1, 0,
+                                                             -1, 0, 0, -1, 0, -1, 1,  0};
 
   constexpr VInt2() = default;
   constexpr VInt2(std::int32_t x_, std::int32_t y_) : x(x_), y(y_) {}

@@ -155,7 +155,8 @@ std::int64_t VInt3::XZSqrMagnitude(const VInt3& rhs) const {
 }
 
 VInt3 operator*(const VInt3& a, float f) {
-  const float px = static_cast<float>(a.x) * f, py = static_cast<float>(a.y) * f, pz = static_cast<float>(a.z) * f;
+  const float px = static_cast<float>(a.x) * f, py = static_cast<float>(a.y) * f,
+              pz = static_cast<float>(a.z) * f;
   return {RoundFloat(px), RoundFloat(py), RoundFloat(pz)};
 }
 VInt3 operator*(const VInt3& a, double f) {
@@ -168,7 +169,8 @@ VInt3 operator*(const VInt3& a, const FixMath::Float3& f) {
   return {RoundFloat(px), RoundFloat(py), RoundFloat(pz)};
 }
 VInt3 operator/(const VInt3& a, float f) {
-  const float px = static_cast<float>(a.x) / f, py = static_cast<float>(a.y) / f, pz = static_cast<float>(a.z) / f;
+  const float px = static_cast<float>(a.x) / f, py = static_cast<float>(a.y) / f,
+              pz = static_cast<float>(a.z) / f;
   return {RoundFloat(px), RoundFloat(py), RoundFloat(pz)};
 }
 

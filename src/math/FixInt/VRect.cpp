@@ -55,7 +55,8 @@ bool VRect::Contains(const VInt3& p) const { return Contains(VInt2(p.x, p.y)); }
 
 bool VRect::Contains(const VInt3& p, bool allowInverse) const {
   if (!allowInverse) return Contains(p);
-  const bool inX = (m_Width < 0 && p.x <= xMin() && p.x > xMax()) || (m_Width >= 0 && p.x >= xMin() && p.x < xMax());
+  const bool inX =
+      (m_Width < 0 && p.x <= xMin() && p.x > xMax()) || (m_Width >= 0 && p.x >= xMin() && p.x < xMax());
   const bool inY =
       (m_Height < 0 && p.y <= yMin() && p.y > yMax()) || (m_Height >= 0 && p.y >= yMin() && p.y < yMax());
   return inX && inY;
@@ -89,9 +90,7 @@ bool VRect::Equals(const std::any& obj) const {
   return other != nullptr && *other == *this;
 }
 
-std::int32_t VRect::GetHashCode() const {
-  return x() ^ Shl32(width(), 2) ^ (y() >> 2) ^ (height() >> 1);
-}
+std::int32_t VRect::GetHashCode() const { return x() ^ Shl32(width(), 2) ^ (y() >> 2) ^ (height() >> 1); }
 
 namespace {
 
@@ -119,7 +118,8 @@ ParsedFormat Parse(std::string_view format) {
 std::string FormatField(std::int32_t v, ParsedFormat f) {
   std::string text = std::to_string(v);
   switch (f.kind) {
-    case FieldFormat::Plain: break;
+    case FieldFormat::Plain:
+      break;
     case FieldFormat::Fixed:
       if (f.count > 0) text += "." + std::string(static_cast<size_t>(f.count), '0');
       break;
@@ -142,6 +142,6 @@ std::string VRect::ToString() const { return ToString("F2"); }
 
 std::string VRect::ToString(std::string_view format) const {
   const ParsedFormat f = Parse(format);
-  return "(x:" + FormatField(m_XMin, f) + ", y:" + FormatField(m_YMin, f) + ", width:" + FormatField(m_Width, f) +
-         ", height:" + FormatField(m_Height, f) + ")";
+  return "(x:" + FormatField(m_XMin, f) + ", y:" + FormatField(m_YMin, f) +
+         ", width:" + FormatField(m_Width, f) + ", height:" + FormatField(m_Height, f) + ")";
 }

@@ -82,7 +82,8 @@ FixIntCylinderCollider::FixIntCylinderCollider(FixInt radius, const Float3& cont
   SetConter(FixIntVector3(conter));
 }
 
-void FixIntCylinderCollider::UpdateColliderInfo(const FixIntVector3& pos, const FixIntVector3&, FixInt radius) {
+void FixIntCylinderCollider::UpdateColliderInfo(const FixIntVector3& pos, const FixIntVector3&,
+                                                FixInt radius) {
   SetLogicPosition(pos);
   radius_ = radius / 2;
 }

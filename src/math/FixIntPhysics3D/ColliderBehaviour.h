@@ -8,9 +8,9 @@
 
 namespace FixIntPhysics {
 
-using FixMath::Float3;
 using FixMath::FixInt;
 using FixMath::FixIntVector3;
+using FixMath::Float3;
 
 enum class ColliderType : int { Box = 0, Cylinder = 1, Shpere = 2 };
 

@@ -51,7 +51,9 @@ class FixInt {
   friend constexpr FixInt operator+(FixInt a, FixInt b) { return FixInt(Wrap::Add(a.value, b.value)); }
   friend constexpr FixInt operator-(FixInt a, FixInt b) { return FixInt(Wrap::Sub(a.value, b.value)); }
   /// Raw product / 1024, truncated toward zero.
-  friend constexpr FixInt operator*(FixInt a, FixInt b) { return FixInt(Wrap::Mul(a.value, b.value) / MUTIPLE); }
+  friend constexpr FixInt operator*(FixInt a, FixInt b) {
+    return FixInt(Wrap::Mul(a.value, b.value) / MUTIPLE);
+  }
   /// (raw << 10) / divisor, truncated toward zero; a zero divisor gives zero.
   friend constexpr FixInt operator/(FixInt a, FixInt b) {
     return b.value == 0 ? FixInt() : FixInt(Wrap::Div(Wrap::Shl(a.value, SHIFT), b.value));
@@ -76,7 +78,9 @@ class FixInt {
   constexpr bool Equals(FixInt other) const { return value == other.value; }
   /// Low 32 bits xor high 32 bits of the raw.
   constexpr std::int32_t GetHashCode() const { return Wrap::Low32(value) ^ Wrap::Low32(value >> 32); }
-  constexpr int CompareTo(FixInt other) const { return value < other.value ? -1 : value > other.value ? 1 : 0; }
+  constexpr int CompareTo(FixInt other) const {
+    return value < other.value ? -1 : value > other.value ? 1 : 0;
+  }
   /// `RawFloat` as general float text.
   std::string ToString() const;
   /// `RawFloat` with two decimals.

@@ -84,7 +84,8 @@ FixInt FixIntMath::Acos(FixInt nom) {
 
 FixInt FixIntMath::Acos(FixInt nom, std::int64_t den) {
   const std::int64_t whole = nom.value >> 10;
-  const std::int64_t index = std::clamp<std::int64_t>(Wrap::Add(512, Divide(Wrap::Mul(whole, 512), den)), 0, 1024);
+  const std::int64_t index =
+      std::clamp<std::int64_t>(Wrap::Add(512, Divide(Wrap::Mul(whole, 512), den)), 0, 1024);
   return FixInt(std::int64_t{AcosLookupTable::table[static_cast<size_t>(index)]});
 }
 

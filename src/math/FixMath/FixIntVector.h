@@ -40,8 +40,12 @@ struct FixIntVector2 {
   void Normalize();
   FixIntVector2 normalized() const;
 
-  friend FixIntVector2 operator+(const FixIntVector2& a, const FixIntVector2& b) { return {a.x + b.x, a.y + b.y}; }
-  friend FixIntVector2 operator-(const FixIntVector2& a, const FixIntVector2& b) { return {a.x - b.x, a.y - b.y}; }
+  friend FixIntVector2 operator+(const FixIntVector2& a, const FixIntVector2& b) {
+    return {a.x + b.x, a.y + b.y};
+  }
+  friend FixIntVector2 operator-(const FixIntVector2& a, const FixIntVector2& b) {
+    return {a.x - b.x, a.y - b.y};
+  }
   friend FixIntVector2 operator*(const FixIntVector2& a, FixInt s) { return {a.x * s, a.y * s}; }
   friend FixIntVector2 operator*(FixInt s, const FixIntVector2& a) { return {s * a.x, s * a.y}; }
   friend FixIntVector2 operator/(const FixIntVector2& a, FixInt s) { return {a.x / s, a.y / s}; }
@@ -81,7 +85,9 @@ struct FixIntVector3 {
   static FixInt SqrMagnitude(const FixIntVector3& a) { return a.sqrMagnitude(); }
   FixInt magnitude() const;
   static FixInt Distance(const FixIntVector3& a, const FixIntVector3& b) { return (a - b).magnitude(); }
-  static FixInt Dot(const FixIntVector3& a, const FixIntVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static FixInt Dot(const FixIntVector3& a, const FixIntVector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+  }
   static FixIntVector3 Cross(const FixIntVector3& lhs, const FixIntVector3& rhs);
   static FixIntVector3 Min(const FixIntVector3& a, const FixIntVector3& b);
   static FixIntVector3 Max(const FixIntVector3& a, const FixIntVector3& b);

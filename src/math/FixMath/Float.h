@@ -13,10 +13,10 @@ struct Float2 {
   constexpr Float2() = default;
   constexpr Float2(float x_, float y_) : x(x_), y(y_) {}
   template <class V>
-    requires requires(const V& v) {
-      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
-      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
-    }
+  requires requires(const V& v) {
+    requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
+    requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
+  }
   constexpr Float2(const V& v) : x(static_cast<float>(v.x)), y(static_cast<float>(v.y)) {}
   template <class V>
   constexpr V As() const {
@@ -30,11 +30,11 @@ struct Float3 {
   constexpr Float3() = default;
   constexpr Float3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
   template <class V>
-    requires requires(const V& v) {
-      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
-      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
-      requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.z)>>;
-    }
+  requires requires(const V& v) {
+    requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.x)>>;
+    requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.y)>>;
+    requires std::is_floating_point_v<std::remove_cvref_t<decltype(v.z)>>;
+  }
   constexpr Float3(const V& v)
       : x(static_cast<float>(v.x)), y(static_cast<float>(v.y)), z(static_cast<float>(v.z)) {}
   template <class V>

@@ -44,10 +44,14 @@ const Storage& Tables() {
 const std::int32_t* TableData(TableKind kind) {
   const Storage& s = Tables();
   switch (kind) {
-    case TableKind::Sin: return s.sin.data();
-    case TableKind::Cos: return s.cos.data();
-    case TableKind::Acos: return s.acos.data();
-    case TableKind::Atan2: break;
+    case TableKind::Sin:
+      return s.sin.data();
+    case TableKind::Cos:
+      return s.cos.data();
+    case TableKind::Acos:
+      return s.acos.data();
+    case TableKind::Atan2:
+      break;
   }
   return s.atan2.data();
 }
@@ -55,9 +59,12 @@ const std::int32_t* TableData(TableKind kind) {
 std::size_t TableSize(TableKind kind) {
   switch (kind) {
     case TableKind::Sin:
-    case TableKind::Cos: return 4096;
-    case TableKind::Acos: return 1025;
-    case TableKind::Atan2: break;
+    case TableKind::Cos:
+      return 4096;
+    case TableKind::Acos:
+      return 1025;
+    case TableKind::Atan2:
+      break;
   }
   return 16384;
 }

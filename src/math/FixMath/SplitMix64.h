@@ -8,7 +8,8 @@ namespace FixMath {
 class SplitMix64 {
  public:
   /// The seed is sign-extended: seed -1 starts from all bits set.
-  explicit SplitMix64(std::int32_t seed) : state_(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed))) {}
+  explicit SplitMix64(std::int32_t seed)
+      : state_(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed))) {}
 
   std::uint64_t Next() {
     state_ += 0x9E3779B97F4A7C15ull;

@@ -14,7 +14,9 @@ constexpr std::int64_t Sub(std::int64_t a, std::int64_t b) {
 constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
-constexpr std::int64_t Neg(std::int64_t a) { return static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(a)); }
+constexpr std::int64_t Neg(std::int64_t a) {
+  return static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(a));
+}
 /// Shift counts are taken & 63.
 constexpr std::int64_t Shl(std::int64_t a, int count) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << (count & 63));

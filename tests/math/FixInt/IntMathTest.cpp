@@ -24,7 +24,8 @@ TEST(IntMath, RootsDivisionsAndBounds) {
       {"Sqrt 16", IntMath::Sqrt(16), 4},
       {"Sqrt below 2^32", IntMath::Sqrt(0xFFFFFFFFll), 65535},
       {"Sqrt 2^32", IntMath::Sqrt(0x100000000ll), 65536},
-      {"Sqrt of the top keeps the low 32 bits", IntMath::Sqrt(LLONG_MAX), static_cast<std::int32_t>(3037000499u)},
+      {"Sqrt of the top keeps the low 32 bits", IntMath::Sqrt(LLONG_MAX),
+       static_cast<std::int32_t>(3037000499u)},
       {"SqrtLong of the top", IntMath::SqrtLong(LLONG_MAX), 3037000499},
       {"SqrtLong negative", IntMath::SqrtLong(LLONG_MIN), 0},
       {"Sqrt32", IntMath::Sqrt32(UINT32_MAX), 65535},
@@ -93,7 +94,8 @@ TEST(IntMath, Transforms) {
   const VInt3 f(1000, 0, 0);
   EXPECT_EQ(IntMath::Transform(VInt3(1000, 0, 0), f, VInt3(0, 0, 0)), VInt3(0, 0, -1000));
   EXPECT_EQ(IntMath::Transform(VInt3(0, 0, 1000), f, VInt3(5, 5, 5)), VInt3(1005, 5, 5));
-  EXPECT_EQ(IntMath::Transform(VInt3(1000, 0, 0), f, VInt3(0, 0, 0), VInt3(2000, 1000, 1000)), VInt3(0, 0, -2000));
+  EXPECT_EQ(IntMath::Transform(VInt3(1000, 0, 0), f, VInt3(0, 0, 0), VInt3(2000, 1000, 1000)),
+            VInt3(0, 0, -2000));
 }
 
 TEST(IntMath, SegmentsAndPolygons) {
@@ -105,7 +107,8 @@ TEST(IntMath, SegmentsAndPolygons) {
     std::int64_t x, y;
     bool on;
   };
-  for (const OnSegment p : {OnSegment{5, 0, true}, {10, 0, true}, {0, 0, true}, {-1, 0, false}, {11, 0, false}}) {
+  for (const OnSegment p :
+       {OnSegment{5, 0, true}, {10, 0, true}, {0, 0, true}, {-1, 0, false}, {11, 0, false}}) {
     EXPECT_EQ(IntMath::IsPointOnSegment(VInt2(0, 0), VInt2(10, 0), p.x, p.y), p.on) << p.x;
   }
 
@@ -116,7 +119,7 @@ TEST(IntMath, SegmentsAndPolygons) {
   };
   const Cross crossings[] = {
       {{0, 0}, {10, 10}, {0, 10}, {10, -10}, true, {5, 5}},
-      {{0, 0}, {10, 0}, {0, 1}, {10, 0}, false, {0, 0}},  // parallel
+      {{0, 0}, {10, 0}, {0, 1}, {10, 0}, false, {0, 0}},    // parallel
       {{0, 0}, {1, 1}, {0, 10}, {10, -10}, false, {5, 5}},  // the lines cross beyond the first segment
   };
   for (const auto& k : crossings) {
@@ -133,9 +136,16 @@ TEST(IntMath, SegmentsAndPolygons) {
     bool in;
   };
   const std::vector<VInt2> two = {{0, 0}, {10, 10}};
-  for (const Inside k : {Inside{&square, {5, 5}, true}, {&square, {15, 5}, false}, {&square, {0, 0}, true},
-                         {&square, {10, 5}, false}, {&square, {5, 10}, false}, {&notch, {5, 8}, false},
-                         {&notch, {5, 2}, true}, {&notch, {9, 8}, true}, {&notch, {8, 8}, false}, {&two, {5, 5}, false}}) {
+  for (const Inside k : {Inside{&square, {5, 5}, true},
+                         {&square, {15, 5}, false},
+                         {&square, {0, 0}, true},
+                         {&square, {10, 5}, false},
+                         {&square, {5, 10}, false},
+                         {&notch, {5, 8}, false},
+                         {&notch, {5, 2}, true},
+                         {&notch, {9, 8}, true},
+                         {&notch, {8, 8}, false},
+                         {&two, {5, 5}, false}}) {
     EXPECT_EQ(IntMath::PointInPolygon(k.p, *k.polygon), k.in) << k.p.ToString();
   }
   EXPECT_FALSE(IntMath::PointInPolygon(VInt2(0, 0), {}));
@@ -151,7 +161,8 @@ TEST(IntMath, SegmentsAndPolygons) {
   EXPECT_EQ(nearPoint, VInt2::zero);
   EXPECT_EQ(projectVec, VInt2::zero);
   nearPoint = projectVec = VInt2(1, 1);
-  EXPECT_FALSE(IntMath::SegIntersectPlg(VInt2(0, 0), VInt2(1, 1), std::vector<VInt2>{{0, 0}}, nearPoint, projectVec));
+  EXPECT_FALSE(
+      IntMath::SegIntersectPlg(VInt2(0, 0), VInt2(1, 1), std::vector<VInt2>{{0, 0}}, nearPoint, projectVec));
   EXPECT_EQ(nearPoint, VInt2::zero);
 }
 

@@ -64,7 +64,8 @@ TEST(VFactor, ComparisonsReverseOnlyForOneNegativeDenominator) {
     std::int64_t b;
     int order;
   };
-  for (const Long c : {Long{{5, 2}, 2, 1}, {{5, 2}, 3, -1}, {{4, 2}, 2, 0}, {{5, -2}, 2, -1}, {{5, -2}, -3, 1}}) {
+  for (const Long c :
+       {Long{{5, 2}, 2, 1}, {{5, 2}, 3, -1}, {{4, 2}, 2, 0}, {{5, -2}, 2, -1}, {{5, -2}, -3, 1}}) {
     EXPECT_EQ(c.a < c.b, c.order < 0) << c.a.ToString() << " vs " << c.b;
     EXPECT_EQ(c.a > c.b, c.order > 0) << c.a.ToString() << " vs " << c.b;
     EXPECT_EQ(c.a <= c.b, c.order <= 0) << c.a.ToString() << " vs " << c.b;

@@ -91,7 +91,8 @@ TEST(VInt, Operators) {
       {"Max", VInt::Max(Raw(-1), Raw(2)), 2},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got.i, c.raw) << c.what;
-  EXPECT_TRUE(Raw(1024) == 1 && Raw(1) != 1 && Raw(-1) < 0 && Raw(1) > 0 && Raw(5) >= Raw(5) && Raw(5) <= Raw(5));
+  EXPECT_TRUE(Raw(1024) == 1 && Raw(1) != 1 && Raw(-1) < 0 && Raw(1) > 0 && Raw(5) >= Raw(5) &&
+              Raw(5) <= Raw(5));
   EXPECT_EQ(Raw(1).CompareTo(Raw(2)), -1);
   EXPECT_EQ(Raw(2).CompareTo(Raw(1)), 1);
   EXPECT_EQ(Raw(0x500000003).GetHashCode(), 6);

@@ -116,7 +116,8 @@ TEST(VInt3, ConstructionReadOutsAndMagnitudes) {
       {"DotLong", static_cast<double>(VInt3::DotLong({50000, 0, 0}, {50000, 0, 0})), 2.5e9},
       {"DotXZLong", static_cast<double>(VInt3::DotXZLong({1, 2, 3}, {4, 5, 6})), 22},
       {"XZSqrMagnitude", static_cast<double>(VInt3(1, 2, 3).XZSqrMagnitude({4, 6, 7})), 25},
-      {"Angle of a right angle", VInt3::Angle({1000, 0, 0}, {0, 1000, 0}), static_cast<float>(std::numbers::pi / 2)},
+      {"Angle of a right angle", VInt3::Angle({1000, 0, 0}, {0, 1000, 0}),
+       static_cast<float>(std::numbers::pi / 2)},
       {"Angle of one direction", VInt3::Angle({1000, 0, 0}, {5, 0, 0}), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;

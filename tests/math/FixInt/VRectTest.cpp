@@ -50,8 +50,9 @@ TEST(VRect, ContainsAndOverlaps) {
     bool plain, inverse;
   };
   const Contains points[] = {
-      {square, {10, 5, 0}, false, false}, {square, {0, 0, 0}, true, true},   {square, {9, 9, 99}, true, true},
-      {square, {-1, 5, 0}, false, false}, {inverted, {5, 5, 0}, false, true}, {inverted, {10, 10, 0}, false, true},
+      {square, {10, 5, 0}, false, false},  {square, {0, 0, 0}, true, true},
+      {square, {9, 9, 99}, true, true},    {square, {-1, 5, 0}, false, false},
+      {inverted, {5, 5, 0}, false, true},  {inverted, {10, 10, 0}, false, true},
       {inverted, {0, 0, 0}, false, false},
   };
   for (const auto& c : points) {

@@ -89,15 +89,24 @@ TEST(FixIntMath, DivideRoundsHalfAwayFromZero) {
     std::int64_t a, b, want;
   };
   const Case cases[] = {
-      {5, 2, 3},   {-5, 2, -3}, {5, -2, -3}, {-5, -2, 3}, {4, 0, 0}, {7, 3, 2}, {8, 3, 3}, {0, -2, 0},
-      {LLONG_MIN, -1, LLONG_MIN}, {LLONG_MIN, 1, LLONG_MIN},
+      {5, 2, 3},
+      {-5, 2, -3},
+      {5, -2, -3},
+      {-5, -2, 3},
+      {4, 0, 0},
+      {7, 3, 2},
+      {8, 3, 3},
+      {0, -2, 0},
+      {LLONG_MIN, -1, LLONG_MIN},
+      {LLONG_MIN, 1, LLONG_MIN},
       // The move toward the sign wraps.
       {LLONG_MAX, 2, LLONG_MIN / 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FixIntMath::Divide(c.a, c.b), c.want) << c.a << " / " << c.b;
     if (c.a >= INT_MIN && c.a <= INT_MAX) {
-      EXPECT_EQ(FixIntMath::Divide(static_cast<int>(c.a), static_cast<int>(c.b)), c.want) << c.a << " / " << c.b;
+      EXPECT_EQ(FixIntMath::Divide(static_cast<int>(c.a), static_cast<int>(c.b)), c.want)
+          << c.a << " / " << c.b;
     }
   }
   EXPECT_EQ(FixIntMath::Divide(INT_MIN, -1), INT_MIN);
@@ -110,8 +119,8 @@ TEST(FixIntMath, Trigonometry) {
     std::int64_t nom, den;
     int index;
   };
-  const Index indices[] = {{15708, 10000, 1024}, {1, 1, 651},       {-1, 1, 3445}, {7, 0, 0},
-                           {0, 1, 0},            {LLONG_MIN, -1, 0}, {62832, 10000, 0}};
+  const Index indices[] = {{15708, 10000, 1024}, {1, 1, 651},      {-1, 1, 3445}, {7, 0, 0}, {0, 1, 0},
+                           {LLONG_MIN, -1, 0},   {62832, 10000, 0}};
   for (const auto& c : indices) EXPECT_EQ(SinCosLookupTable::getIndex(c.nom, c.den), c.index) << c.nom;
 
   EXPECT_EQ(FixIntMath::Sin(FixInt(1)).value, 8407);
@@ -125,7 +134,8 @@ TEST(FixIntMath, Trigonometry) {
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u) << "one line per call";
     EXPECT_EQ(lines[0].level, engine::LogLevel::Info);
-    EXPECT_EQ(lines[0].text, "index:651  rawint:1 (long)SinCosLookupTable.cos_table[index]:5415Result:0.5415");
+    EXPECT_EQ(lines[0].text,
+              "index:651  rawint:1 (long)SinCosLookupTable.cos_table[index]:5415Result:0.5415");
     EXPECT_EQ(lines[1].text, "index:0  rawint:0 (long)SinCosLookupTable.cos_table[index]:10000Result:1");
   }
 
@@ -133,9 +143,18 @@ TEST(FixIntMath, Trigonometry) {
     int y, x;
     std::int64_t want;
   };
-  const Atan atans[] = {{0, 0, 0},          {1, 1, 7854},          {0, -1, 31416},       {-1, -1, -23562},
-                        {1, 0, 15708},      {-1, 0, -15708},       {0, 5, 0},            {-1, 1, -7854},
-                        {1, -1, 23562},     {INT_MIN, 0, -15708},  {0, INT_MIN, 31416},  {INT_MIN, INT_MIN, -23562},
+  const Atan atans[] = {{0, 0, 0},
+                        {1, 1, 7854},
+                        {0, -1, 31416},
+                        {-1, -1, -23562},
+                        {1, 0, 15708},
+                        {-1, 0, -15708},
+                        {0, 5, 0},
+                        {-1, 1, -7854},
+                        {1, -1, 23562},
+                        {INT_MIN, 0, -15708},
+                        {0, INT_MIN, 31416},
+                        {INT_MIN, INT_MIN, -23562},
                         {INT_MAX, INT_MIN, 23562}};
   for (const auto& c : atans) EXPECT_EQ(FixIntMath::Atan2(c.y, c.x).value, c.want) << c.y << ", " << c.x;
 
@@ -143,16 +162,24 @@ TEST(FixIntMath, Trigonometry) {
     FixInt nom;
     std::int64_t want;
   };
-  for (const Acos c : {Acos{FixInt(-1), 31416}, {FixInt(0), 15708}, {FixInt(1), 0}, {FixInt(0.5), 15708},
-                       {FixInt(-0.5), 31416}, {FixInt(9), 0}, {FixInt(-9), 31416}}) {
+  for (const Acos c : {Acos{FixInt(-1), 31416},
+                       {FixInt(0), 15708},
+                       {FixInt(1), 0},
+                       {FixInt(0.5), 15708},
+                       {FixInt(-0.5), 31416},
+                       {FixInt(9), 0},
+                       {FixInt(-9), 31416}}) {
     EXPECT_EQ(FixIntMath::Acos(c.nom).value, c.want) << c.nom.value;
   }
   struct AcosDen {
     FixInt nom;
     std::int64_t den, want;
   };
-  for (const AcosDen c : {AcosDen{FixInt(3), 0, 15708}, {FixInt(1), 2, 10472}, {FixInt(-1), 2, 20944},
-                          {FixInt(5), 2, 0}, {FixInt(1), -1, 31416}}) {
+  for (const AcosDen c : {AcosDen{FixInt(3), 0, 15708},
+                          {FixInt(1), 2, 10472},
+                          {FixInt(-1), 2, 20944},
+                          {FixInt(5), 2, 0},
+                          {FixInt(1), -1, 31416}}) {
     EXPECT_EQ(FixIntMath::Acos(c.nom, c.den).value, c.want) << c.nom.value << " / " << c.den;
   }
 }

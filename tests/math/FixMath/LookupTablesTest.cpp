@@ -43,13 +43,20 @@ TEST(LookupTables, SizesConstantsAndSamples) {
     std::int32_t got, want;
   };
   const Sample samples[] = {
-      {SinCosLookupTable::sin_table[0], 0},        {SinCosLookupTable::sin_table[1024], 10000},
-      {SinCosLookupTable::sin_table[2048], 0},     {SinCosLookupTable::sin_table[3072], -10000},
-      {SinCosLookupTable::sin_table[651], 8407},   {SinCosLookupTable::cos_table[651], 5415},
-      {SinCosLookupTable::cos_table[2048], -10000}, {AcosLookupTable::table[0], 31416},
-      {AcosLookupTable::table[512], 15708},        {AcosLookupTable::table[1024], 0},
-      {Atan2LookupTable::table[0], 0},             {Atan2LookupTable::table[127 * 128 + 127], 7854},
-      {Atan2LookupTable::table[127 * 128], 15708},  {Atan2LookupTable::table[5 * 128 + 3], 10304},
+      {SinCosLookupTable::sin_table[0], 0},
+      {SinCosLookupTable::sin_table[1024], 10000},
+      {SinCosLookupTable::sin_table[2048], 0},
+      {SinCosLookupTable::sin_table[3072], -10000},
+      {SinCosLookupTable::sin_table[651], 8407},
+      {SinCosLookupTable::cos_table[651], 5415},
+      {SinCosLookupTable::cos_table[2048], -10000},
+      {AcosLookupTable::table[0], 31416},
+      {AcosLookupTable::table[512], 15708},
+      {AcosLookupTable::table[1024], 0},
+      {Atan2LookupTable::table[0], 0},
+      {Atan2LookupTable::table[127 * 128 + 127], 7854},
+      {Atan2LookupTable::table[127 * 128], 15708},
+      {Atan2LookupTable::table[5 * 128 + 3], 10304},
   };
   for (const auto& s : samples) EXPECT_EQ(s.got, s.want);
 }
@@ -66,8 +73,8 @@ TEST(LookupTables, BothNamesReadOneStorageWithRecordedContents) {
   EXPECT_EQ(HashTables(FixMath::SinCosLookupTable::sin_table, FixMath::SinCosLookupTable::cos_table,
                        FixMath::AcosLookupTable::table, FixMath::Atan2LookupTable::table),
             kRecorded);
-  EXPECT_EQ(HashTables(::SinCosLookupTable::sin_table, ::SinCosLookupTable::cos_table, ::AcosLookupTable::table,
-                       ::Atan2LookupTable::table),
+  EXPECT_EQ(HashTables(::SinCosLookupTable::sin_table, ::SinCosLookupTable::cos_table,
+                       ::AcosLookupTable::table, ::Atan2LookupTable::table),
             kRecorded);
 }
 
