@@ -35,7 +35,9 @@ TEST_F(MaterialTest, InstanceMaterialIsACopyThatLeaksNowhere) {
   EXPECT_EQ(a.SharedMaterial().get(), &own);
 
   a.SetSharedMaterial(shared);
-  EXPECT_NE(&a.InstanceMaterial(), &own) << "a new shared material is copied afresh";
+  // `own` is gone now; the fresh copy starts from the shared values again.
+  EXPECT_EQ(a.InstanceMaterial().Colour(), glm::vec4(1)) << "a new shared material is copied afresh";
+  EXPECT_EQ(a.InstanceMaterial().Float("_GreyAmount"), 0.5f);
   EXPECT_NE(a.SharedMaterial(), shared);
 
   auto& plain = scene.Create("plain").Add<SpriteRenderer>();
