@@ -10,3 +10,18 @@ function(stew_library target dir)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   stew_warnings(${target})
 endfunction()
+
+# A layer of the game (src/framework, src/widgets, src/assets, src/game): one library of every source below
+# DIR, linking the layers above it. An empty layer is an interface library until its first source lands.
+function(stew_layer target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARGN})
+    stew_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
