@@ -68,7 +68,7 @@ std::shared_ptr<NavMesh> NavMesh::FromCells(const std::vector<glm::ivec2>& cells
   std::vector<unsigned short> polys;
   polys.reserve(unique.size() * 2 * kVertsPerPoly);
   for (glm::ivec2 c : unique) {
-    // Clockwise seen from above, as Detour wants: corners and the cell across each edge.
+    // Clockwise in Detour's x-z plane: corners and the cell across each edge.
     const glm::ivec2 corners[4] = {c, c + glm::ivec2(0, 1), c + glm::ivec2(1, 1), c + glm::ivec2(1, 0)};
     const glm::ivec2 across[4] = {c + glm::ivec2(-1, 0), c + glm::ivec2(0, 1), c + glm::ivec2(1, 0),
                                   c + glm::ivec2(0, -1)};
@@ -87,6 +87,26 @@ std::shared_ptr<NavMesh> NavMesh::FromCells(const std::vector<glm::ivec2>& cells
   self->min_ = origin + glm::vec2(lo) * cellSize;
   self->max_ = origin + glm::vec2(hi + 1) * cellSize;
   self->polyCount_ = static_cast<int>(unique.size());
+  self->origin_ = origin;
+  self->cells_.assign(unique.begin(), unique.end());
+  // Regions by flood fill over the four neighbours, the links the polygons get.
+  self->regions_.assign(unique.size(), -1);
+  int region = 0;
+  for (size_t seed = 0; seed < unique.size(); ++seed) {
+    if (self->regions_[seed] >= 0) continue;
+    std::vector<size_t> open = {seed};
+    self->regions_[seed] = region;
+    while (!open.empty()) {
+      glm::ivec2 c = self->cells_[open.back()];
+      open.pop_back();
+      for (glm::ivec2 d : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)})
+        if (auto it = polyIndex.find(c + d); it != polyIndex.end() && self->regions_[it->second] < 0) {
+          self->regions_[it->second] = region;
+          open.push_back(it->second);
+        }
+    }
+    ++region;
+  }
 
   dtNavMeshCreateParams params{};
   params.verts = verts.data();
@@ -145,13 +165,36 @@ bool NavMesh::IsWalkable(glm::vec2 point) const {
   return near && glm::distance(*near, point) <= cellSize_ * 1e-4f;
 }
 
+int NavMesh::NearestInRegion(int cell, glm::vec2 point, glm::vec2& nearest) const {
+  const int region = regions_[static_cast<size_t>(cell)];
+  int best = -1;
+  float bestDistance = 0;
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (regions_[i] != region) continue;
+    glm::vec2 lo = origin_ + glm::vec2(cells_[i]) * cellSize_;
+    glm::vec2 p = glm::clamp(point, lo, lo + cellSize_);
+    float d = glm::distance(p, point);
+    if (best < 0 || d < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = d;
+      nearest = p;
+    }
+  }
+  return best;
+}
+
 NavPath NavMesh::FindPath(glm::vec2 from, glm::vec2 to) const {
   NavPath out;
-  float start[3], end[3], target[3];
+  float start[3], end[3];
   dtPolyRef startRef = Nearest(from, start);
-  dtPolyRef endRef = Nearest(to, end);
-  if (!startRef || !endRef) return out;
-  ToDetour(to, target);
+  if (!startRef) return out;
+  // The end is the nearest point that can be walked to from the start, which may lie in another cell
+  // than the nearest point of the whole mesh.
+  glm::vec2 goal;
+  int goalCell = NearestInRegion(static_cast<int>(mesh_->decodePolyIdPoly(startRef)), to, goal);
+  dtPolyRef endRef = mesh_->getPolyRefBase(static_cast<const dtNavMesh*>(mesh_)->getTile(0)) |
+                     static_cast<dtPolyRef>(goalCell);
+  ToDetour(goal, end);
 
   std::vector<dtPolyRef> corridor(static_cast<size_t>(polyCount_));
   int count = 0;
@@ -159,16 +202,34 @@ NavPath NavMesh::FindPath(glm::vec2 from, glm::vec2 to) const {
       query_->findPath(startRef, endRef, start, end, filter_.get(), corridor.data(), &count, polyCount_);
   if (dtStatusFailed(status) || count == 0) return out;
   bool reached = corridor[static_cast<size_t>(count - 1)] == endRef;
-  if (!reached) {
-    // The end region is cut off: stop at the nearest point of the last cell reached.
-    query_->closestPointOnPoly(corridor[static_cast<size_t>(count - 1)], target, end, nullptr);
-  }
   std::vector<float> straight(static_cast<size_t>(count + 2) * 3);
+  std::vector<dtPolyRef> entered(static_cast<size_t>(count + 2));
   int corners = 0;
-  query_->findStraightPath(start, end, corridor.data(), count, straight.data(), nullptr, nullptr, &corners,
-                           count + 2);
-  for (int i = 0; i < corners; ++i) out.points.push_back(FromDetour(&straight[static_cast<size_t>(i) * 3]));
-  out.complete = reached && glm::distance(FromDetour(end), to) <= cellSize_ * 1e-4f;
+  query_->findStraightPath(start, end, corridor.data(), count, straight.data(), nullptr, entered.data(),
+                           &corners, count + 2);
+  // The corridor of small cells can take a staircase, and the corners follow it: keep only the corners
+  // that the farthest clear line from each kept one needs.
+  auto point = [&](int i) { return &straight[static_cast<size_t>(i) * 3]; };
+  auto clear = [&](int from, int to) {
+    float t = 0, normal[3];
+    int visited = 0;
+    dtStatus s = query_->raycast(entered[static_cast<size_t>(from)], point(from), point(to), filter_.get(),
+                                 &t, normal, nullptr, &visited, 0);
+    return dtStatusSucceed(s) && t >= 0.9999f;
+  };
+  int at = 0;
+  if (corners > 0) out.points.push_back(FromDetour(point(0)));
+  while (at < corners - 1) {
+    int next = at + 1;
+    for (int j = corners - 1; j > at + 1; --j)
+      if (entered[static_cast<size_t>(at)] && clear(at, j)) {
+        next = j;
+        break;
+      }
+    out.points.push_back(FromDetour(point(next)));
+    at = next;
+  }
+  out.complete = reached && glm::distance(goal, to) <= cellSize_ * 1e-4f;
   return out;
 }
 

@@ -44,6 +44,8 @@ class NavMesh {
  private:
   NavMesh() = default;
   unsigned Nearest(glm::vec2 point, float* onMesh) const;
+  /// The point nearest to `point` in the connected region of cell `cell`, and the cell holding it.
+  int NearestInRegion(int cell, glm::vec2 point, glm::vec2& nearest) const;
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
@@ -51,6 +53,9 @@ class NavMesh {
   float cellSize_ = 1;
   glm::vec2 min_{0}, max_{0};
   int polyCount_ = 0;
+  std::vector<glm::ivec2> cells_;  // by polygon index
+  std::vector<int> regions_;       // by polygon index: cells joined by walking share one
+  glm::vec2 origin_{0};
 };
 
 }  // namespace engine
