@@ -21,7 +21,20 @@ b2BodyType ToB2(BodyType t) {
   }
   return b2_dynamicBody;
 }
+constexpr std::string_view kTypeNames[] = {"dynamic", "kinematic", "static"};
 }  // namespace
+
+Json StewEncode(JsonWriter&, const BodyType& type) { return std::string(kTypeNames[static_cast<int>(type)]); }
+
+void StewDecode(JsonReader& reader, const Json& json, BodyType& type) {
+  if (json.is_string())
+    for (int i = 0; i < 3; ++i)
+      if (json.get<std::string>() == kTypeNames[i]) {
+        type = static_cast<BodyType>(i);
+        return;
+      }
+  reader.Fail("expected \"dynamic\", \"kinematic\" or \"static\"");
+}
 
 void Body::WhenEnabled() {
   physics_ = &Engine::Current().Get<Physics>();

@@ -14,6 +14,10 @@ class Physics;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
+/// Written and read as "dynamic", "kinematic" or "static".
+Json StewEncode(JsonWriter& writer, const BodyType& type);
+void StewDecode(JsonReader& reader, const Json& json, BodyType& type);
+
 class Body : public Component {
  public:
   BodyType Type() const { return type_; }

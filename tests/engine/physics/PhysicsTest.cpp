@@ -187,6 +187,55 @@ TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsCollidersAndGivesThemBack) {
   EXPECT_EQ(physics.OverlapPoint({40, 0}), &box);
 }
 
+TEST(PhysicsFields, BodiesAndCollidersReadFromTemplates) {
+  Body body;
+  engine::JsonReader("crate.json")
+      .Read(engine::Json::parse(
+                R"({"type": "kinematic", "mass": 3, "linearDamping": 0.5, "fixedRotation": false})"),
+            body);
+  EXPECT_EQ(body.Type(), engine::BodyType::Kinematic);
+  EXPECT_EQ(body.Mass(), 3);
+  EXPECT_EQ(body.LinearDamping(), 0.5f);
+  EXPECT_FALSE(body.FixedRotation());
+  EXPECT_EQ(engine::JsonWriter().Write(body)["type"], "kinematic");
+  try {
+    engine::JsonReader("crate.json").Read(engine::Json::parse(R"({"type": "floating"})"), body);
+    ADD_FAILURE() << "an unknown body type was read";
+  } catch (const engine::FieldError& e) {
+    EXPECT_NE(std::string(e.what()).find("type"), std::string::npos) << e.what();
+  }
+  BoxCollider box;
+  engine::JsonReader("crate.json").Read(engine::Json::parse(R"({"size": [32, 16], "isTrigger": true})"), box);
+  EXPECT_EQ(box.Size(), glm::vec2(32, 16));
+  EXPECT_TRUE(box.IsTrigger());
+}
+
+TEST(PhysicsRepeat, TheSameStartGivesTheSameRun) {
+  auto run = [] {
+    engine::Engine e{engine::EngineSettings{.fixedFrameTime = 1.0 / 60}};
+    auto& s = e.GetScene();
+    std::vector<Body*> bodies;
+    for (int i = 0; i < 6; ++i) {
+      SceneObject& o = s.Create("b" + std::to_string(i));
+      o.SetPosition({i * 40.0f, (i % 2) * 20.0f, 0});
+      o.Add<BoxCollider>().SetSize({30, 30});
+      Body& b = o.Add<Body>();
+      b.SetFixedRotation(false);
+      b.SetVelocity({(i % 3 - 1) * 150.0f, (i % 2 ? -1.0f : 1.0f) * 90});
+      bodies.push_back(&b);
+    }
+    s.Create("wall").Add<BoxCollider>().SetSize({1000, 20});
+    std::vector<float> seen;
+    for (int f = 0; f < 240; ++f) {
+      e.Frame(0.3);
+      for (Body* b : bodies)
+        seen.insert(seen.end(), {b->Object().Position().x, b->Object().Position().y, b->Object().Rotation()});
+    }
+    return seen;
+  };
+  EXPECT_EQ(run(), run());
+}
+
 TEST(Layers, NamesAndMasks) {
   EXPECT_EQ(Layers::Index("Default"), 0);
   EXPECT_EQ(Layers::Name(Layers::Index("Ground")), "Ground");
