@@ -45,7 +45,9 @@ bool NavAgent::SetDestination(glm::vec2 point) {
   if (!mesh) return false;
   NavPath path = mesh->FindPath(glm::vec2(Object().Position()), point);
   if (path.points.empty()) return false;
-  corners_.assign(path.points.begin() + 1, path.points.end());
+  // Off the mesh, the agent first steps onto it.
+  bool onMesh = glm::distance(path.points.front(), glm::vec2(Object().Position())) <= 1e-3f;
+  corners_.assign(path.points.begin() + (onMesh ? 1 : 0), path.points.end());
   destination_ = path.points.back();
   moving_ = true;
   return path.complete;

@@ -132,6 +132,12 @@ TEST_F(NavigationTest, AnAgentWithoutAMeshStaysAndStopCancelsArrival) {
   EXPECT_FALSE(lost.HasArrived());
   EXPECT_EQ(arrivals, 0);
   EXPECT_LT(lost.Object().Position().x, 100);
+
+  NavAgent& outside = Agent({-100, 200});  // above and left of the one-row mesh
+  outside.SetMesh(mesh);
+  ASSERT_TRUE(outside.SetDestination(Centre(3, 0)));
+  EXPECT_EQ(outside.Corners().front(), glm::vec2(0, kCell));
+  EXPECT_EQ(outside.Corners().back(), Centre(3, 0));
 }
 
 TEST(NavMesh, RefusesBadGrids) {

@@ -158,6 +158,7 @@ struct Glass : engine::Component, engine::Fadable {
 };
 
 TEST_F(TweenTest, AGoneTargetEndsItsTweenWithoutCallbacks) {
+  engine::LogCapture log;
   auto& box = scene.Create("box");
   auto& glass = scene.Create("glass").Add<Glass>();
   auto owner = std::make_shared<int>(0);
@@ -175,6 +176,7 @@ TEST_F(TweenTest, AGoneTargetEndsItsTweenWithoutCallbacks) {
   Run(1);
   EXPECT_EQ(calls.complete + calls.kill + calls.step, 0);
   EXPECT_EQ(calls.update, updates + 2);  // the frame of Destroy still runs the two scene targets
+  EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
   EXPECT_EQ(tweens.Count(), 0u);
 }
 
