@@ -185,10 +185,13 @@ class Builder : public RefReader {
     SceneObject* obj = nullptr;
     Component* comp = nullptr;
     std::string named;
-    if (p.json.is_string()) {
-      named = p.json.get<std::string>();
+    const Json* path = &p.json;
+    if (p.json.is_object() && p.json.contains("path")) path = &p.json["path"];
+    if (path->is_string()) {
+      named = path->get<std::string>();
       obj = FindPath(named, p.where);
       if (!obj) Fail(p.where, "no object at \"" + named + "\"");
+      if (named.empty()) named = obj->Name();
     } else if (p.json.is_object() && p.json.contains("$outer")) {
       const Json& i = p.json["$outer"];
       if (!i.is_number_unsigned() || i.get<size_t>() >= outers.size()) Fail(p.where, "bad outer reference");
