@@ -88,7 +88,8 @@ Handle<Ref<SceneObject>> Catalogue::InstantiateAsync(const std::string& address,
   bool hasParent = parent != nullptr;
   return Start<Ref<SceneObject>>([this, address, under, hasParent] {
     auto tmpl = LoadNow<Template>(Pick<Template>(address));
-    if (hasParent && !under) throw AssetError("\"" + address + "\": the parent is gone");
+    if (hasParent && (!under || under->IsDestroyed()))
+      throw AssetError("\"" + address + "\": the parent is gone");
     return Ref<SceneObject>(&Instantiate(*tmpl, under.GetOrNull()));
   });
 }
