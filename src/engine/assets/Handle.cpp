@@ -5,6 +5,8 @@
 
 namespace engine::detail {
 
+void ReportCallbackError(const std::exception& e) { Scene::ReportException("asset callback", e); }
+
 Dispatcher::Dispatcher(Engine& engine) : engine_(&engine) {}
 
 void Dispatcher::Add(std::shared_ptr<PendingWork> work) {
@@ -24,11 +26,7 @@ void Dispatcher::Update() {
     bool wasDone = w->done;
     w->Finish();
     if (w->failed && !wasDone) Log::Error(w->error);
-    try {
-      w->Notify();
-    } catch (const std::exception& e) {
-      Scene::ReportException("asset callback", e);
-    }
+    w->Notify();
   }
 }
 

@@ -22,6 +22,9 @@ namespace detail {
 
 class Dispatcher;
 
+/// Logs an exception that left a completion callback; the other callbacks still run.
+void ReportCallbackError(const std::exception& e);
+
 struct PendingWork {
   virtual ~PendingWork() = default;
   /// Does the work unless done; records a failure instead of throwing.
@@ -98,7 +101,13 @@ class Handle {
       auto calls = std::move(callbacks);
       callbacks.clear();
       Handle h(this->shared_from_this());
-      for (auto& fn : calls) fn(h);
+      for (auto& fn : calls) {
+        try {
+          fn(h);
+        } catch (const std::exception& e) {
+          detail::ReportCallbackError(e);
+        }
+      }
     }
   };
 

@@ -87,9 +87,9 @@ class Builder : public RefReader {
 
   SceneObject& Build(const Json& node, SceneObject* parent, const std::string& parentPath,
                      const std::string& defaultName, bool isRoot, bool& rootActive) {
-    std::string here = source_ + ": " + (parentPath.empty() && isRoot ? std::string() : parentPath);
-    if (!node.is_object())
-      Fail(source_ + (parentPath.empty() ? "" : ": " + parentPath), "expected an object");
+    // Until the node's name is known, errors name its parent.
+    std::string here = source_ + (parentPath.empty() ? "" : ": " + parentPath);
+    if (!node.is_object()) Fail(here, "expected an object");
     std::string name = defaultName;
     if (auto it = node.find("name"); it != node.end()) {
       if (!it->is_string()) Fail(here, "name: expected a string");

@@ -126,6 +126,7 @@ TEST_F(CatalogueTest, LabelLoadsCallEachItemThenCompleteOnALaterFrame) {
         journal.push_back("done " + std::to_string(all.size()));
       });
   bool handleDone = false;
+  h.OnCompleted([](const auto&) { throw std::runtime_error("boom"); });  // does not stop the others
   h.OnCompleted([&](const auto& handle) { handleDone = handle.IsDone(); });
   EXPECT_TRUE(journal.empty());
   EXPECT_FALSE(h.IsDone());
@@ -133,6 +134,7 @@ TEST_F(CatalogueTest, LabelLoadsCallEachItemThenCompleteOnALaterFrame) {
   // The item record under "starter" is not a Role; the broken role 8 is logged and left out.
   EXPECT_EQ(journal, (Lines{"Cook", "Pet", "Boss", "done 3"}));
   EXPECT_TRUE(handleDone);
+  EXPECT_TRUE(log.Contains(LogLevel::Exception, "asset callback: boom"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "config/roles/8.json"));
   engine.Frame(0);
   EXPECT_EQ(journal.size(), 4u);  // each callback runs once
