@@ -11,7 +11,13 @@ Preferences::Preferences(Engine& engine) : engine_(&engine) {
   Folder& data = engine.Get<Storage>().Data();
   if (!data.Root().empty()) data_ = &data;
   Load();
-  quitListener_ = engine.QuitListeners().Connect([this] { Save(); });
+  quitListener_ = engine.QuitListeners().Connect([this] {
+    try {
+      Save();
+    } catch (const std::exception& e) {
+      Log::Errorf("preferences were not saved: {}", e.what());  // quitting goes on
+    }
+  });
 }
 
 Preferences::~Preferences() { engine_->QuitListeners().Disconnect(quitListener_); }
@@ -70,7 +76,7 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Save() {
   if (!dirty_ || !data_) return;
-  data_->WriteText(kFile, values_.dump(1));
+  data_->WriteText(kFile, values_.dump(1, ' ', false, Json::error_handler_t::replace));
   dirty_ = false;
 }
 

@@ -54,7 +54,7 @@ void SaveStore::Write(std::string_view key, const Json& json, const Decoder& che
       Log::Warningf("save \"{}\" could not be read ({}); moved aside as {}", key, error, aside);
     }
   }
-  data_->WriteText(file, json.dump(1));
+  data_->WriteText(file, json.dump(1, ' ', false, Json::error_handler_t::replace));
   known_good_.emplace(key);
 }
 

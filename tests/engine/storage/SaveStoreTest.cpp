@@ -91,6 +91,15 @@ TEST_F(SaveStoreTest, AGraphComesBackWithItsSharingAndSubclasses) {
   EXPECT_EQ(saves.Load<Progress>("slot1")->coins, 31);
   EXPECT_NE(dir.Read("saves/slot1.json.bak").find("\"coins\": 30"), std::string::npos);
 
+  Progress odd = MakeProgress(4);
+  odd.pets[0]->name =
+      "R\xff"
+      "ex";  // bytes that are not UTF-8 must not make a save fail
+  saves.Save("odd", odd);
+  EXPECT_EQ(saves.Load<Progress>("odd")->pets[0]->name,
+            "R\xEF\xBF\xBD"
+            "ex");
+
   EXPECT_TRUE(saves.Delete("slot1"));
   EXPECT_FALSE(saves.Has("slot1"));
   EXPECT_FALSE(saves.Delete("slot1"));
