@@ -1,8 +1,9 @@
 #pragma once
 // The catalogue: assets by address and type. One address may hold assets of several types side by side
 // (role 5, item 5 and dialogue 5); asking for a base type finds its subclasses. Kinds: templates, text,
-// and reflected records. Loads complete on a later frame (see Handle.h); loaded assets are shared and
-// kept until Release.
+// and reflected records. Loads complete on a later frame (see Handle.h): the files are read on the main
+// thread in the first update phase after the request, so a run with a fixed frame time repeats. Loaded
+// assets are shared and kept until Release.
 //
 // The index is "<package>/catalogue.json", written by the content baker:
 //

@@ -7,7 +7,8 @@
 // Every key may be left out ("position" and "scale" also take [x, y]). Components are made by their
 // registered type name and read through their field list. Ref fields hold a path relative to the
 // template's root ("Panel/Button"; "" is the root); a component reference means the first component of
-// the field's type on that object. Instantiating builds the whole tree inactive, reads every field, binds
+// the field's type on that object ({"path": "Panel/Button", "$component": 1} names another by its place
+// among the object's components). Instantiating builds the whole tree inactive, reads every field, binds
 // the references, and only then activates the root, so WhenCreated sees its fields and references.
 //
 // Copying a live object goes the same way: references inside the copied tree point into the copy, those
