@@ -124,3 +124,6 @@ constexpr int ExecutionOrderOf() {
 }
 
 }  // namespace engine
+
+// Every component may hold Ref fields, so their JSON form comes with the component base.
+#include "engine/scene/RefJson.h"
