@@ -37,6 +37,8 @@ class Host {
   /// What shows on screen, for the playtest: {windows, objects}.
   engine::Json See();
   engine::Json Stats();
+  /// The live save as it would be stored, or null before the game has one.
+  engine::Json SaveData();
   /// The centre in pixels of the object whose path ends with `target`; false when none shows.
   bool Locate(const std::string& target, glm::vec2& pixels, std::string& error);
 

@@ -1,0 +1,163 @@
+#include "app/Host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/Registration.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+
+namespace app {
+
+namespace {
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Host::Host(const Options& options, std::filesystem::path packageDir, Mode mode) : options_(options), mode_(mode) {
+  engine::EngineSettings s;
+  s.dataDir = options.dataDir;
+  s.packageDir = std::move(packageDir);
+  s.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(Now() * 1000.0);
+  s.headless = mode == Mode::Headless;
+  s.fixedFrameTime = mode == Mode::Headless ? 1.0 / 60.0 : 0.0;
+  std::error_code ec;
+  std::filesystem::create_directories(s.dataDir, ec);
+  if (ec) throw std::runtime_error("cannot make the data folder " + s.dataDir.string() + ": " + ec.message());
+  engine::Log::OpenFile(s.dataDir / "stewpot.log");
+  RegisterTypes();
+  engine_ = std::make_unique<engine::Engine>(s);
+}
+
+Host::~Host() {
+  engine_.reset();
+  engine::Log::CloseFile();
+}
+
+void Host::Start() {
+  engine::Engine& e = *engine_;
+  if (auto reach = engine::ParseReach(options_.network)) e.Get<engine::Network>().SetReachability(*reach);
+  e.Get<engine::MainThread>();
+  e.Get<engine::Tweens>();
+  e.Get<engine::Input>();
+  engine::WindowOptions w;
+  w.size = options_.size;
+  w.fullscreen = options_.fullscreen;
+  w.headless = mode_ == Mode::Headless;
+  e.Get<engine::Window>().Open(w);
+  e.Get<engine::SceneFiles>();  // installs the scene loader
+  e.LoadScene(options_.scene);
+  lastTick_ = Now();
+}
+
+void Host::Frame(double realSeconds) {
+  engine_->Frame(realSeconds);
+  if (mode_ == Mode::Headless) engine_->Get<engine::Input>().BeginFrame();
+}
+
+bool Host::Tick() {
+  engine::Window& window = engine_->Get<engine::Window>();
+  window.PumpEvents();
+  if (window.QuitRequested() || engine_->QuitRequested()) return false;
+  double now = Now();
+  Frame(now - lastTick_);
+  lastTick_ = now;
+  window.Present();
+  return !engine_->QuitRequested();
+}
+
+int Host::Shot(const std::filesystem::path& file) { return engine_->Get<engine::Renderer>().Shot(file); }
+
+void Host::Quit() { engine_->Quit(); }
+
+engine::Json Host::Stats() {
+  engine::Json out;
+  out["objects"] = engine_->GetScene().ObjectCount();
+  out["tweens"] = engine_->Get<engine::Tweens>().Count();
+  return out;
+}
+
+engine::Json Host::SaveData() { return nullptr; }
+
+namespace {
+struct Seen {
+  std::string path;
+  glm::vec4 rect;  // x, y, w, h in pixels from the top left
+  std::string text, sprite;
+  engine::SceneObject* object;
+};
+
+std::vector<Seen> Visible(engine::Engine& e) {
+  std::vector<Seen> out;
+  auto& renderer = e.Get<engine::Renderer>();
+  glm::ivec2 screen = renderer.ScreenSize();
+  for (engine::Camera* camera : renderer.Cameras()) {
+    for (engine::Drawable* d : renderer.Visible(*camera)) {
+      auto bounds = d->WorldBounds();
+      if (!bounds) continue;
+      glm::vec2 a = camera->WorldToScreen(glm::vec3(bounds->min, 0), screen);
+      glm::vec2 b = camera->WorldToScreen(glm::vec3(bounds->max, 0), screen);
+      glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+      lo = glm::max(lo, glm::vec2(0));
+      hi = glm::min(hi, glm::vec2(screen));
+      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+      out.push_back({d->Object().Path(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, d->ShownText(), d->SpriteName(),
+                     &d->Object()});
+    }
+  }
+  return out;
+}
+
+bool EndsWith(const std::string& path, const std::string& tail) {
+  if (path == tail) return true;
+  return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+         path[path.size() - tail.size() - 1] == '/';
+}
+}  // namespace
+
+engine::Json Host::See() {
+  engine::Json objects = engine::Json::array();
+  for (auto& s : Visible(*engine_)) {
+    engine::Json o;
+    o["path"] = s.path;
+    o["rect"] = {std::lround(s.rect.x), std::lround(s.rect.y), std::lround(s.rect.z), std::lround(s.rect.w)};
+    o["text"] = s.text;
+    o["sprite"] = s.sprite;
+    o["tappable"] = false;
+    objects.push_back(o);
+  }
+  return {{"windows", engine::Json::array()}, {"objects", objects}};
+}
+
+bool Host::Locate(const std::string& target, glm::vec2& pixels, std::string& error) {
+  int x = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(target.c_str(), "%d,%d%c", &x, &y, &tail) == 2) {
+    pixels = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+  }
+  for (auto& s : Visible(*engine_))
+    if (EndsWith(s.path, target)) {
+      pixels = {s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2};
+      return true;
+    }
+  error = "nothing on screen is called \"" + target + "\"";
+  return false;
+}
+
+}  // namespace app
