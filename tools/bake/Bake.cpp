@@ -157,17 +157,19 @@ void CheckTemplate(const fs::path& file, const json& document) {
 }
 
 void BakeData(const fs::path& source, const fs::path& out) {
-  for (const char* folder : {"scenes", "templates", "config"}) {
-    fs::path from = source / folder;
-    fs::path to = out / folder;
-    // Parse and check everything before touching the package, so a failure leaves the last good copy.
-    std::vector<fs::path> files = SortedFilesBelow(from, ".json");
-    for (const fs::path& file : files) {
+  const char* folders[] = {"scenes", "templates", "config"};
+  // Parse and check everything before touching the package, so a failure leaves the last good copy.
+  for (const char* folder : folders) {
+    for (const fs::path& file : SortedFilesBelow(source / folder, ".json")) {
       json document = ParseJsonFile(file);
       if (std::string(folder) != "config") CheckTemplate(file, document);
     }
+  }
+  for (const char* folder : folders) {
+    fs::path from = source / folder;
+    fs::path to = out / folder;
     fs::remove_all(to);
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SortedFilesBelow(from, ".json")) {
       fs::path target = to / file.lexically_relative(from);
       fs::create_directories(target.parent_path());
       fs::copy_file(file, target, fs::copy_options::overwrite_existing);

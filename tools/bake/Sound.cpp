@@ -176,7 +176,7 @@ class Synth {
     for (auto& a : RawFormat(rate_, 1)) argv.push_back(a);
     argv.push_back(out.string());
     argv.push_back("synth");
-    argv.push_back(fmt::format("{}s", static_cast<double>(frames) / rate_));
+    argv.push_back(fmt::format("{}s", frames));  // a sample count
     argv.push_back(v.wave);
     bool noise = v.wave.ends_with("noise");
     if (!noise) argv.push_back(to > 0 ? fmt::format("{:.4f}/{:.4f}", freq, to) : fmt::format("{:.4f}", freq));
