@@ -41,8 +41,8 @@ void RunProgram(const std::vector<std::string>& argv) {
   args.push_back(nullptr);
 
   // Standard error goes to a scratch file so a failure can quote it; standard output is discarded.
-  char errName[] = "/tmp/bake-stderr-XXXXXX";
-  int errFd = mkstemp(errName);
+  std::string errName = (std::filesystem::temp_directory_path() / "bake-stderr-XXXXXX").string();
+  int errFd = mkstemp(errName.data());
   if (errFd < 0) throw BakeError(fmt::format("cannot make a scratch file: {}", std::strerror(errno)));
   std::filesystem::path errFile = errName;
 
