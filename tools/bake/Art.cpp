@@ -252,11 +252,11 @@ std::string RecolourSvg(const std::string& svg, const std::map<std::string, std:
 Pose ParsePose(const json& j, const std::string& where) {
   if (!j.is_object()) throw BakeError(fmt::format("{}: a pose is an object of pieces", where));
   Pose pose;
-  for (const auto& [piece, spec] : j.items()) {
+  for (const auto& [piece, entry] : j.items()) {
     std::string at = fmt::format("{}, piece '{}'", where, piece);
-    if (!spec.is_object()) throw BakeError(fmt::format("{}: expected an object", at));
+    if (!entry.is_object()) throw BakeError(fmt::format("{}: expected an object", at));
     PieceMove m;
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : entry.items()) {
       if (key == "translate") {
         std::tie(m.translateX, m.translateY) = Pair(value, at + ", translate");
       } else if (key == "pivot") {
@@ -293,10 +293,10 @@ struct FrameSettings {
   double ppu = 1;
 };
 
-FrameSettings ReadSettings(const json& spec, const std::string& where) {
+FrameSettings ReadSettings(const json& entry, const std::string& where) {
   FrameSettings s;
-  if (!spec.is_object()) throw BakeError(fmt::format("{}: expected an object", where));
-  for (const auto& [key, value] : spec.items()) {
+  if (!entry.is_object()) throw BakeError(fmt::format("{}: expected an object", where));
+  for (const auto& [key, value] : entry.items()) {
     if (key == "pivot") {
       std::tie(s.pivot[0], s.pivot[1]) = Pair(value, where + ", pivot");
     } else if (key == "border" && value.is_array() && value.size() == 4) {

@@ -334,13 +334,13 @@ Audio RenderMusic(const json& recipe, Audio audio, Synth& synth, const std::stri
   if (recipe.contains("instruments")) {
     if (!recipe["instruments"].is_object())
       throw BakeError(fmt::format("{}: instruments is an object", where));
-    for (const auto& [name, spec] : recipe["instruments"].items()) {
+    for (const auto& [name, entry] : recipe["instruments"].items()) {
       std::string at = fmt::format("{}, instrument '{}'", where, name);
-      CheckKeys(spec, {"voices"}, at);
-      if (!spec.contains("voices") || !spec["voices"].is_array() || spec["voices"].empty()) {
+      CheckKeys(entry, {"voices"}, at);
+      if (!entry.contains("voices") || !entry["voices"].is_array() || entry["voices"].empty()) {
         throw BakeError(fmt::format("{}: give it a list of voices", at));
       }
-      for (const json& v : spec["voices"]) instruments[name].push_back(ParseVoice(v, at));
+      for (const json& v : entry["voices"]) instruments[name].push_back(ParseVoice(v, at));
     }
   }
   if (!recipe.contains("tracks") || !recipe["tracks"].is_array()) {
