@@ -171,7 +171,7 @@ class Synth {
   std::vector<float> Render(const Voice& v, double freq, double to, double length) {
     const std::size_t frames = static_cast<std::size_t>(std::llround(length * rate_));
     if (frames == 0) return {};
-    std::vector<std::string> argv = {"sox", "-n"};
+    std::vector<std::string> argv = {"sox", "-R", "-n"};  // -R: the same noise on every bake
     fs::path out = scratch_.Next();
     for (auto& a : RawFormat(rate_, 1)) argv.push_back(a);
     argv.push_back(out.string());
@@ -218,7 +218,7 @@ class Synth {
     fs::path in = scratch_.Next();
     fs::path out = scratch_.Next();
     WriteFloats(in, samples);
-    std::vector<std::string> argv = {"sox"};
+    std::vector<std::string> argv = {"sox", "-R"};
     for (auto& a : RawFormat(rate_, channels)) argv.push_back(a);
     argv.push_back(in.string());
     for (auto& a : RawFormat(rate_, channels)) argv.push_back(a);

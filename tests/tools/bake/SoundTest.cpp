@@ -121,6 +121,12 @@ TEST(SoundBake, MistakesNameTheRecipeAndPlace) {
   }
 }
 
+TEST(SoundBake, NoiseAndPlucksBakeTheSameEveryTime) {
+  json recipe = json::parse(R"({"rate": 22050, "layers": [{"wave": "noise", "length": 0.05},
+      {"wave": "pluck", "note": "E3", "length": 0.05}], "effects": [["reverb", 30]]})");
+  EXPECT_EQ(bake::RenderRecipe(recipe, "a").samples, bake::RenderRecipe(recipe, "b").samples);
+}
+
 TEST(SoundBake, NoteNames) {
   EXPECT_DOUBLE_EQ(bake::NoteFrequency("A4"), 440.0);
   EXPECT_NEAR(bake::NoteFrequency("C4"), 261.626, 0.001);
