@@ -157,24 +157,27 @@ void CheckTemplate(const fs::path& file, const json& document) {
 }
 
 void BakeData(const fs::path& source, const fs::path& out) {
-  const char* folders[] = {"scenes", "templates", "config"};
+  // JSON folders; templates and scenes also go through the template check.
+  const std::vector<std::string> folders = {"scenes", "templates", "config", "resources"};
   // Parse and check everything before touching the package, so a failure leaves the last good copy.
-  for (const char* folder : folders) {
+  for (const std::string& folder : folders) {
     for (const fs::path& file : SortedFilesBelow(source / folder, ".json")) {
       json document = ParseJsonFile(file);
-      if (std::string(folder) != "config") CheckTemplate(file, document);
+      if (folder == "scenes" || folder == "templates") CheckTemplate(file, document);
     }
   }
-  for (const char* folder : folders) {
+  auto copyFolder = [&](const std::string& folder, const std::string& suffix) {
     fs::path from = source / folder;
     fs::path to = out / folder;
     fs::remove_all(to);
-    for (const fs::path& file : SortedFilesBelow(from, ".json")) {
+    for (const fs::path& file : SortedFilesBelow(from, suffix)) {
       fs::path target = to / file.lexically_relative(from);
       fs::create_directories(target.parent_path());
       fs::copy_file(file, target, fs::copy_options::overwrite_existing);
     }
-  }
+  };
+  for (const std::string& folder : folders) copyFolder(folder, ".json");
+  copyFolder("shaders", "");  // compiled by the renderer at run time
 }
 
 ordered_json BuildCatalogue(const fs::path& source) {

@@ -2,7 +2,9 @@
 // The content baker turns content/ (text sources) into the package folder the game reads:
 //   art/<atlas>/*.svg            -> atlases/<atlas>_<n>.png + atlases/<atlas>.json   (see Art.h)
 //   audio/<name>.sound.json      -> audio/<name>.wav                                (see Sound.h)
-//   scenes/, templates/, config/ -> copied as they are, once each file parses and passes CheckTemplate
+//   scenes/, templates/, config/, resources/ -> copied as they are, once every JSON file parses (and, for
+//                                scenes/ and templates/, passes CheckTemplate)
+//   shaders/                     -> copied as they are
 //   config/, templates/          -> catalogue.json, the index of addressable assets:
 //     {"<address>": {"type": "<$type, else Template>", "file": "config/items/apple.json", "labels": [...]}}
 //   The address is the path below config/ or templates/ without ".json", unless the file's top-level
@@ -43,7 +45,8 @@ void CheckTemplate(const std::filesystem::path& file, const nlohmann::json& docu
 /// Bakes everything; throws BakeError, whose message names the file at fault, on the first failure.
 void BakeContent(const BakeOptions& options);
 
-/// Checks and copies scenes/, templates/ and config/ into `out`, replacing what was there.
+/// Checks and copies scenes/, templates/, config/, resources/ and shaders/ into `out`, replacing what was
+/// there; when any file fails, nothing is copied.
 void BakeData(const std::filesystem::path& source, const std::filesystem::path& out);
 
 /// The catalogue index of `source`'s config/ and templates/ (the format is above).

@@ -146,6 +146,22 @@ TEST(ArtBake, FigureClipsAndRecoloursBecomeNamedFrames) {
   ExpectNear(at("PurpleBlobIdle_1", 5, 5), {0x9b, 0x6b, 0xd1, 255}, "recoloured pose");
 }
 
+TEST(ArtBake, AFrameLargerThanAPageShrinksButKeepsItsWorldSize) {
+  TempDir dir;
+  auto atlas = dir / "art/wide";
+  WriteText(atlas / "strip.svg", Svg(3000, 10, "<rect width=\"3000\" height=\"10\" fill=\"#6fc3df\"/>"));
+  WriteText(atlas / "atlas.json", R"({"sprites": {"strip": {"border": [300, 0, 300, 0]}}})");
+  bake::BakeAtlas(atlas, dir.Path());
+  json index = bake::ParseJsonFile(dir / "wide.json");
+  const json& frame = index["frames"]["strip"];
+  int width = frame["rect"][2];
+  EXPECT_LE(width + 2, bake::kMaxPageSize);
+  EXPECT_GT(width, bake::kMaxPageSize - 16) << "shrunk no more than needed";
+  EXPECT_NEAR(width / frame["ppu"].get<double>(), 3000, 2) << "world width kept";
+  EXPECT_NEAR(frame["border"][0].get<double>() / frame["ppu"].get<double>(), 300, 1) << "border in pixels";
+  EXPECT_LE(index["pages"][0]["size"][0].get<int>(), bake::kMaxPageSize);
+}
+
 TEST(ArtBake, MistakesNameTheirFile) {
   struct Case {
     const char* what;

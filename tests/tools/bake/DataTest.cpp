@@ -30,7 +30,9 @@ TEST(DataBake, ABrokenFileFailsNamingItsFileAndLineAndLeavesThePackage) {
   EXPECT_EQ(bake::ReadFile(dir / "out/scenes/main.json"), "old") << "nothing is copied when a file is broken";
 
   WriteText(dir / "content/templates/ui/panel.json", R"({"name": "panel"})");
+  WriteText(dir / "content/shaders/sprite.frag", "void main() {}");
   bake::BakeData(dir / "content", dir / "out");
+  EXPECT_EQ(bake::ReadFile(dir / "out/shaders/sprite.frag"), "void main() {}");
   EXPECT_EQ(bake::ParseJsonFile(dir / "out/templates/ui/panel.json")["name"], "panel");
   EXPECT_EQ(bake::ParseJsonFile(dir / "out/scenes/main.json"), json::parse(R"({"objects": []})"));
 }
