@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     auto time = std::filesystem::last_write_time(self, error);
     options.salt = std::to_string(time.time_since_epoch().count());
   }
-  // Once the baker links the game's types, install their template check here with bake::SetTemplateCheck.
   try {
     bake::BakeContent(options);
   } catch (const std::exception& e) {
