@@ -29,7 +29,8 @@ double Now() {
 }
 }  // namespace
 
-Host::Host(const Options& options, std::filesystem::path packageDir, Mode mode) : options_(options), mode_(mode) {
+Host::Host(const Options& options, std::filesystem::path packageDir, Mode mode)
+    : options_(options), mode_(mode) {
   engine::EngineSettings s;
   s.dataDir = options.dataDir;
   s.packageDir = std::move(packageDir);
@@ -116,7 +117,10 @@ std::vector<Seen> Visible(engine::Engine& e) {
       lo = glm::max(lo, glm::vec2(0));
       hi = glm::min(hi, glm::vec2(screen));
       if (hi.x <= lo.x || hi.y <= lo.y) continue;
-      out.push_back({d->Object().Path(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, d->ShownText(), d->SpriteName(),
+      out.push_back({d->Object().Path(),
+                     {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
+                     d->ShownText(),
+                     d->SpriteName(),
                      &d->Object()});
     }
   }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   int checked = 0;
   try {
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(package / "templates", ec); !ec && it != fs::end(it); ++it) {
+    for (auto it = fs::recursive_directory_iterator(package / "templates", ec); !ec && it != fs::end(it);
+         ++it) {
       auto rel = fs::relative(it->path(), package).generic_string();
       if (it->is_directory() && it->path().filename() == "fixture") {
         it.disable_recursion_pending();
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
       auto file = engine::Template::FromFile(e.path(), rel);
       // A scene is a list of roots whose references are paths from a root: as children of one holder,
       // those are paths from the holder, so the template check covers them.
-      engine::CheckTemplate(engine::Template(engine::Json{{"name", "scene"}, {"children", file->Tree()}}, rel));
+      engine::CheckTemplate(
+          engine::Template(engine::Json{{"name", "scene"}, {"children", file->Tree()}}, rel));
       ++checked;
     }
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // The whole game without a display, driven by one command a line on standard input.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "playtest/Protocol.h"
 
 int main(int argc, char** argv) {
+  // No display and no sound card, whatever the environment offers.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto package = app::PackageDir(argv[0]);
   auto parsed = app::ParseOptions(argc, argv, app::SceneNames(package), "playtest");
   if (!parsed.options) {

@@ -1,0 +1,10 @@
+#include "game/GameTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/Scenery/Drift.h"
+
+namespace game {
+
+void RegisterGameTypes() { engine::ComponentTypes::Register<Drift>(); }
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the game's component and record types by name, for templates, scenes and saves.
+namespace game {
+void RegisterGameTypes();
+}
