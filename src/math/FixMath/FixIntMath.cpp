@@ -70,9 +70,9 @@ FixInt FixIntMath::Cos(FixInt nom) {
   const int index = SinCosLookupTable::getIndex(whole, 1);
   const std::int32_t entry = SinCosLookupTable::cos_table[static_cast<size_t>(index)];
   const float result = static_cast<float>(entry) / 10000.0f;
-  engine::Log::Info("index:" + std::to_string(index) + "  rawint:" + std::to_string(whole) +
-                    " (long)SinCosLookupTable.cos_table[index]:" + std::to_string(entry) +
-                    "Result:" + FormatGeneral(result));
+  engine::Log::Info(Concat("index:", std::to_string(index), "  rawint:", std::to_string(whole),
+                           " (long)SinCosLookupTable.cos_table[index]:", std::to_string(entry),
+                           "Result:", FormatGeneral(result)));
   return FixInt(std::int64_t{entry});
 }
 
