@@ -19,7 +19,11 @@ namespace {
 using FixMath::FixInt;
 using FixMath::FixIntMath;
 
-constexpr int kPerOperation = 4000;
+// STEW_MODEL_COUNT raises the count for a long run.
+int PerOperation() {
+  const char* count = std::getenv("STEW_MODEL_COUNT");
+  return count ? std::atoi(count) : 4000;
+}
 
 class Operands {
  public:
@@ -103,7 +107,7 @@ TEST(NumberModel, BothFamiliesAgreeWithAnExactModel) {
       for (const auto& f : fields) out << ' ' << f;
       out << '\n';
     };
-    for (int i = 0; i < kPerOperation; ++i) {
+    for (int i = 0, count = PerOperation(); i < count; ++i) {
       const FixInt a(next.Long()), b(next.Long());
       const int n = next.Int();
       const float f = next.Float();
@@ -116,6 +120,8 @@ TEST(NumberModel, BothFamiliesAgreeWithAnExactModel) {
       line("fix_ops",
            {L(a.value), L(b.value), L(n), L((a + b).value), L((a - b).value), L((a * b).value),
             L((a / b).value), L((a % b).value), L((a >> n).value), L((a << n).value), L((-a).value)});
+      line("fix_mixed", {L(a.value), L(n), F(f), D(d), L((a * n).value), L((n / a).value), L((a + f).value),
+                         L((d * a).value), L((a - d).value), L((f / a).value)});
       line("fix_round", {L(a.value), L(FixIntMath::Floor(a).value), L(FixIntMath::Ceiling(a).value),
                          L(FixIntMath::Round(a).value)});
       const FixInt root = FixIntMath::Abs(a) >> static_cast<int>(next.Long() & 63);

@@ -200,6 +200,12 @@ def check(op, fields):
         a, b, n = v[0], v[1], v[2]
         return [a, b, n, wrap(a + b), wrap(a - b), fix_mul(a, b), fix_div(a, b), a if b == 0 else trem(a, b),
                 a >> (n & 63), wrap(a << (n & 63)), wrap(-a)]
+    if op == "fix_mixed":
+        a, n = v[0], v[1]
+        f, d = fix_from_float(decode(v[2], 32)), fix_from_double(decode(v[3], 64))
+        ni = fix_from_int(n)
+        return [a, n, v[2], v[3], fix_mul(a, ni), fix_div(ni, a), wrap(a + f), fix_mul(d, a), wrap(a - d),
+                fix_div(f, a)]
     if op == "fix_round":
         a = v[0]
         ceiling = wrap((a & ~1023) + 1024) if a & 1023 else a
