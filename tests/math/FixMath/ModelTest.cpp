@@ -143,7 +143,9 @@ TEST(NumberModel, BothFamiliesAgreeWithAnExactModel) {
                         L((va / vb).i), L((va >> n).i), L((va << n).i), L((-va).i)});
     }
   }
-  const std::string command = "python3 " + model.string() + " " + cases.string() + " 2>&1";
+  // Debian's interpreter first: the model needs nothing beyond its standard library.
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  const std::string command = python + " " + model.string() + " " + cases.string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string report;
