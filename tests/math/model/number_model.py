@@ -181,8 +181,63 @@ def vint_shr(i, n):
     return wrap(-(wrap(-i) >> n)) if i < 0 else i >> n
 
 
+FNV_PRIME, FNV_START = 0x100000001B3, 0xCBF29CE484222325
+
+
+def fnv(h, v):
+    for b in struct.pack("<i", v):
+        h = ((h ^ b) * FNV_PRIME) & ((1 << 64) - 1)
+    return h
+
+
+def table_hash():
+    import math
+    sin = [round(math.sin(2.0 * math.pi * k / 4096.0) * 10000.0) for k in range(4096)]
+    cos = [round(math.cos(2.0 * math.pi * k / 4096.0) * 10000.0) for k in range(4096)]
+    acos = [round(math.acos(i / 512.0 - 1.0) * 10000.0) for i in range(1025)]
+    atan = [round(math.atan2(y, x) * 10000.0) for y in range(128) for x in range(128)]
+    h = FNV_START
+    for v in sin + cos + acos + atan:
+        h = fnv(h, v)
+    return h
+
+
+class SplitMix64:
+    def __init__(self, seed):
+        self.state = seed & ((1 << 64) - 1)
+
+    def next(self):
+        m = (1 << 64) - 1
+        self.state = (self.state + 0x9E3779B97F4A7C15) & m
+        z = self.state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & m
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & m
+        return z ^ (z >> 31)
+
+    def range(self, lo, hi):
+        return lo if lo > hi else lo + (((self.next() >> 32) * (hi - lo)) >> 32)
+
+
+def draw_hash(seed, count):
+    r, h = SplitMix64(seed), FNV_START
+    for i in range(count):
+        if i % 3 == 0:
+            v = r.range(-1000, 1000 + i % 13)
+        elif i % 3 == 1:
+            v = r.range(-(1 << 31), (1 << 31) - 1)
+        else:
+            lo = i % 2048 - 1024
+            v = r.range(lo, lo + 512)  # the float path is exact below 2^24
+        h = fnv(h, v)
+    return h
+
+
 def check(op, fields):
     v = [int(x) for x in fields]
+    if op == "tables":
+        return [table_hash()]
+    if op == "draws":
+        return [draw_hash(10, 100000)]
     if op == "fix_int":
         return [v[0], fix_from_int(v[0])]
     if op == "fix_float":
