@@ -69,4 +69,6 @@ bool VInt2::Equals(const std::any& obj) const {
 
 std::int32_t VInt2::GetHashCode() const { return Add32(Mul32(x, 49157), Mul32(y, 98317)); }
 
-std::string VInt2::ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string VInt2::ToString() const {
+  return FixMath::Concat("(", std::to_string(x), ", ", std::to_string(y), ")");
+}

@@ -187,5 +187,5 @@ std::int32_t VInt3::GetHashCode() const {
 }
 
 std::string VInt3::ToString() const {
-  return "( " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+  return FixMath::Concat("( ", std::to_string(x), ", ", std::to_string(y), ", ", std::to_string(z), ")");
 }

@@ -121,7 +121,7 @@ std::string FormatField(std::int32_t v, ParsedFormat f) {
     case FieldFormat::Plain:
       break;
     case FieldFormat::Fixed:
-      if (f.count > 0) text += "." + std::string(static_cast<size_t>(f.count), '0');
+      if (f.count > 0) text = FixMath::Concat(text, ".", std::string(static_cast<size_t>(f.count), '0'));
       break;
     case FieldFormat::Digits: {
       const bool negative = v < 0;
@@ -129,7 +129,7 @@ std::string FormatField(std::int32_t v, ParsedFormat f) {
       if (static_cast<int>(digits.size()) < f.count) {
         digits.insert(0, static_cast<size_t>(f.count) - digits.size(), '0');
       }
-      text = (negative ? "-" : "") + digits;
+      text = FixMath::Concat(negative ? "-" : "", digits);
       break;
     }
   }
@@ -142,6 +142,6 @@ std::string VRect::ToString() const { return ToString("F2"); }
 
 std::string VRect::ToString(std::string_view format) const {
   const ParsedFormat f = Parse(format);
-  return "(x:" + FormatField(m_XMin, f) + ", y:" + FormatField(m_YMin, f) +
-         ", width:" + FormatField(m_Width, f) + ", height:" + FormatField(m_Height, f) + ")";
+  return FixMath::Concat("(x:", FormatField(m_XMin, f), ", y:", FormatField(m_YMin, f),
+                         ", width:", FormatField(m_Width, f), ", height:", FormatField(m_Height, f), ")");
 }

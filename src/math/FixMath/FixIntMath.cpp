@@ -70,9 +70,9 @@ FixInt FixIntMath::Cos(FixInt nom) {
   const int index = SinCosLookupTable::getIndex(whole, 1);
   const std::int32_t entry = SinCosLookupTable::cos_table[static_cast<size_t>(index)];
   const float result = static_cast<float>(entry) / 10000.0f;
-  engine::Log::Info("index:" + std::to_string(index) + "  rawint:" + std::to_string(whole) +
-                    " (long)SinCosLookupTable.cos_table[index]:" + std::to_string(entry) +
-                    "Result:" + FormatGeneral(result));
+  engine::Log::Info(Concat("index:", std::to_string(index), "  rawint:", std::to_string(whole),
+                           " (long)SinCosLookupTable.cos_table[index]:", std::to_string(entry),
+                           "Result:", FormatGeneral(result)));
   return FixInt(std::int64_t{entry});
 }
 
@@ -89,7 +89,9 @@ FixInt FixIntMath::Acos(FixInt nom, std::int64_t den) {
   return FixInt(std::int64_t{AcosLookupTable::table[static_cast<size_t>(index)]});
 }
 
-std::int32_t TableAtan2(std::int64_t y, std::int64_t x) {
+std::int32_t TableAtan2(std::int32_t yIn, std::int32_t xIn) {
+  // Magnitudes in 64 bits: INT_MIN has no 32-bit negation.
+  std::int64_t y = yIn, x = xIn;
   std::int64_t offset = 0;
   bool xNegative = false, yNegative = false;
   if (x < 0) {

@@ -50,6 +50,6 @@ class FixIntMath {
 };
 
 /// The table arctangent shared by both number families: ten-thousandths of a radian.
-std::int32_t TableAtan2(std::int64_t y, std::int64_t x);
+std::int32_t TableAtan2(std::int32_t y, std::int32_t x);
 
 }  // namespace FixMath

@@ -61,10 +61,10 @@ bool FixIntVector2::Equals(const std::any& obj) const {
   return other != nullptr && *other == *this;
 }
 
-std::string FixIntVector2::ToString() const { return "(" + x.ToString() + "," + y.ToString() + ")"; }
+std::string FixIntVector2::ToString() const { return Concat("(", x.ToString(), ",", y.ToString(), ")"); }
 
 std::string FixIntVector2::ToStringFloat() const {
-  return "x:" + FormatGeneral(x.RawFloat()) + " y:" + FormatGeneral(y.RawFloat());
+  return Concat("x:", FormatGeneral(x.RawFloat()), " y:", FormatGeneral(y.RawFloat()));
 }
 
 FixInt FixIntVector3::magnitude() const { return FixIntMath::Sqrt(sqrMagnitude()); }
@@ -116,12 +116,12 @@ bool FixIntVector3::Equals(const std::any& obj) const {
 }
 
 std::string FixIntVector3::ToString() const {
-  return "(" + x.ToString() + "," + y.ToString() + "," + z.ToString() + ")";
+  return Concat("(", x.ToString(), ",", y.ToString(), ",", z.ToString(), ")");
 }
 
 std::string FixIntVector3::ToStringFloat() const {
-  return "(" + FormatGeneral(x.RawFloat()) + "," + FormatGeneral(y.RawFloat()) + "," +
-         FormatGeneral(z.RawFloat()) + ")";
+  return Concat("(", FormatGeneral(x.RawFloat()), ",", FormatGeneral(y.RawFloat()), ",",
+                FormatGeneral(z.RawFloat()), ")");
 }
 
 }  // namespace FixMath

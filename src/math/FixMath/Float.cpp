@@ -49,20 +49,20 @@ std::string FormatGeneral(float v) {
   const int count = static_cast<int>(digits.size());
   if (exponent >= -5 && exponent < 15) {
     if (exponent < 0) {
-      out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+      out = Concat(out, "0.", std::string(static_cast<size_t>(-exponent - 1), '0'), digits);
     } else if (exponent + 1 >= count) {
-      out += digits + std::string(static_cast<size_t>(exponent + 1 - count), '0');
+      out = Concat(out, digits, std::string(static_cast<size_t>(exponent + 1 - count), '0'));
     } else {
-      out += digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-             digits.substr(static_cast<size_t>(exponent + 1));
+      out = Concat(out, digits.substr(0, static_cast<size_t>(exponent + 1)), ".",
+                   digits.substr(static_cast<size_t>(exponent + 1)));
     }
     return out;
   }
   out += digits.substr(0, 1);
-  if (count > 1) out += "." + digits.substr(1);
+  if (count > 1) out = Concat(out, ".", digits.substr(1));
   char exp[16];
   std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
-  return out + exp;
+  return Concat(out, exp);
 }
 
 std::string FormatFixed(double v, int decimals) {

@@ -44,6 +44,14 @@ struct Float3 {
   friend constexpr bool operator==(Float3, Float3) = default;
 };
 
+/// Joins text pieces by appending (no temporaries of temporaries).
+template <class... S>
+std::string Concat(const S&... parts) {
+  std::string out;
+  (out.append(parts), ...);
+  return out;
+}
+
 /// v rounded half to even; NaN or outside the 64-bit range gives INT64_MIN.
 std::int64_t RoundToInt64(double v);
 /// v rounded half to even; NaN or outside the 32-bit range gives INT32_MIN.

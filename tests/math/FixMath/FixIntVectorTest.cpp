@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/vec3.hpp>
 
 namespace {
 
@@ -25,6 +26,8 @@ TEST(FixIntVector, SharedValuesAndConstructors) {
   ExpectRaws(FixIntVector3::left(), -1024, 0, 0, "left");
   ExpectRaws(FixIntVector3(0.5f, 3 * std::ldexp(1.0f, -11), -1.0f), 512, 2, -1024, "floats tie to even");
   ExpectRaws(FixIntVector3(FixMath::Float3(1.5f, 0, 0)), 1536, 0, 0, "float vector");
+  ExpectRaws(FixIntVector3(glm::vec3(0.25f, -2.0f, 1.0f)), 256, -2048, 1024, "the engine's vector");
+  EXPECT_EQ(Raws(1536, 0, -1).ToVector3().As<glm::vec3>(), glm::vec3(1.5f, 0.0f, 0.0f));
   EXPECT_EQ(FixIntVector2::down(), FixIntVector2(Raw(0), Raw(-1024)));
   EXPECT_EQ(FixIntVector2::right().x.value, 1024);
 }
