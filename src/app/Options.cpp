@@ -1,8 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/platform/Window.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -56,22 +57,26 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<st
   if (std::find(scenes.begin(), scenes.end(), o.scene) == scenes.end())
     return refuse(fmt::format("there is no scene \"{}\"; the scenes are: {}", o.scene, Join(scenes)));
   if (!size.empty()) {
-    std::smatch m;
-    if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))")))
-      return refuse(fmt::format("--size wants WxH, like 1280x720, not \"{}\"", size));
-    o.size = {std::stoi(m[1]), std::stoi(m[2])};
+    auto parsed = engine::ParseWindowSize(size);
+    if (!parsed) return refuse(fmt::format("--size wants WxH, like 1280x720, not \"{}\"", size));
+    o.size = *parsed;
     if (o.size.x < 64 || o.size.y < 64 || o.size.x > 16384 || o.size.y > 16384)
       return refuse(fmt::format("--size {} is out of range (64 to 16384 pixels a side)", size));
   }
   if (!seed.empty()) {
-    if (!std::regex_match(seed, std::regex(R"(\d{1,19})")))
-      return refuse(fmt::format("--seed wants a whole number, not \"{}\"", seed));
+    bool digits = seed.size() <= 19 &&
+                  std::all_of(seed.begin(), seed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return refuse(fmt::format("--seed wants a whole number, not \"{}\"", seed));
     o.seed = std::stoull(seed);
     o.seedGiven = true;
   }
   if (o.network != "none" && o.network != "carrier" && o.network != "lan")
     return refuse(fmt::format("--network wants none, carrier or lan, not \"{}\"", o.network));
-  if (!o.updateUrl.empty() && !std::regex_match(o.updateUrl, std::regex(R"(https?://[^\s]+)")))
+  auto isUrl = [](const std::string& u) {
+    bool scheme = u.rfind("http://", 0) == 0 || u.rfind("https://", 0) == 0;
+    return scheme && u.find_first_of(" \t\r\n") == std::string::npos && u.size() > 8;
+  };
+  if (!o.updateUrl.empty() && !isUrl(o.updateUrl))
     return refuse(fmt::format("--update-url wants an http:// or https:// address, not \"{}\"", o.updateUrl));
   o.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   result.options = o;
