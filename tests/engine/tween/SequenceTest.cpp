@@ -13,6 +13,11 @@ using engine::Tween;
 
 constexpr float kFrame = 0.125f;
 
+// Setters for value tweens.
+std::function<void(float)> Into(float& value) {
+  return [&value](float v) { value = v; };
+}
+
 class SequenceTest : public ::testing::Test {
  protected:
   void RunTo(float seconds) {
@@ -22,10 +27,7 @@ class SequenceTest : public ::testing::Test {
     }
   }
   Tween Linear(float& into, float seconds) {
-    return tweens
-        .Value(
-            0, 1, [&into](float v) { into = v; }, seconds)
-        .SetEase(Ease::Linear);
+    return tweens.Value(0, 1, Into(into), seconds).SetEase(Ease::Linear);
   }
   float now = 0;
   engine::Engine engine{engine::EngineSettings{.fixedFrameTime = kFrame}};
