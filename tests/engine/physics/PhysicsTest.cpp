@@ -89,6 +89,28 @@ TEST_F(PhysicsTest, ASolidWallStopsABodyAndBothHearTheContactOnce) {
   EXPECT_GT(ball.Object().Position().x, 200 - 32 - 16 - 2);
 }
 
+TEST_F(PhysicsTest, LayersThatDoNotCollidePassThrough) {
+  const int pet = Layers::Index("Pet"), item = Layers::Index("Item");
+  physics.SetLayersCollide(pet, item, false);
+  EXPECT_FALSE(physics.LayersCollide(item, pet));
+  EXPECT_TRUE(physics.LayersCollide(pet, pet));
+  Body& runner = Mover("runner", {0, 0}, {32, 32});
+  runner.Object().SetLayer(pet);
+  runner.SetVelocity({200, 0});
+  BoxCollider& crate = Box("crate", {150, 0}, {32, 32}, item);
+  BoxCollider& zone = Box("zone", {300, 0}, {32, 32}, item);
+  zone.SetTrigger(true);
+  Box("wall", {450, 0}, {32, 32});  // layer Default still stops it
+  int touches = 0;
+  for (BoxCollider* c : {&crate, &zone}) {
+    c->OnContactEnter().Connect([&](BoxCollider&) { ++touches; });
+    c->OnTriggerEnter().Connect([&](BoxCollider&) { ++touches; });
+  }
+  Run(3);
+  EXPECT_EQ(touches, 0);
+  EXPECT_NEAR(runner.Object().Position().x, 450 - 32, 1);
+}
+
 TEST_F(PhysicsTest, TriggersReportEnterAndExitOnceEachAndSurviveDestruction) {
   enum Destroy { Nobody, TheVisitor, TheZone };
   struct Case {
