@@ -194,6 +194,27 @@ TEST_F(PhysicsTest, OverlapPointHonoursTheMask) {
   EXPECT_EQ(physics.OverlapPoint({50, 0}), nullptr);
 }
 
+TEST_F(PhysicsTest, BoxesTakeTheirObjectsScaleRotationAndOffset) {
+  SceneObject& o = scene.Create("plank");
+  o.SetPosition({300, 0, 0});
+  o.SetLocalScale({2, 2, 1});
+  o.SetRotation(90);
+  auto& box = o.Add<BoxCollider>();
+  box.SetSize({40, 8});  // 80 x 16 once scaled, then stood upright
+  struct Case {
+    glm::vec2 point;
+    bool inside;
+  };
+  for (Case c : {Case{{300, 35}, true}, Case{{300, -35}, true}, Case{{306, 0}, true}, Case{{335, 0}, false},
+                 Case{{300, 45}, false}}) {
+    EXPECT_EQ(physics.OverlapPoint(c.point) == &box, c.inside) << c.point.x << ", " << c.point.y;
+  }
+  box.SetOffset({10, 0});  // local units: 20 along the plank, which now points up
+  for (Case c : {Case{{300, 55}, true}, Case{{300, -35}, false}}) {
+    EXPECT_EQ(physics.OverlapPoint(c.point) == &box, c.inside) << c.point.x << ", " << c.point.y;
+  }
+}
+
 TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsCollidersAndGivesThemBack) {
   BoxCollider& box = Box("crate", {0, 0}, {32, 32});
   EXPECT_EQ(box.AttachedBody(), nullptr);
