@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
 
 #include <box2d/box2d.h>
 
@@ -44,16 +46,47 @@ class Physics::Contacts final : public b2ContactListener {
   }
 };
 
+class Physics::Filter final : public b2ContactFilter {
+ public:
+  explicit Filter(const Physics& physics) : physics_(physics) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return physics_.LayersCollide(ColliderOf(a)->Object().Layer(), ColliderOf(b)->Object().Layer());
+  }
+
+ private:
+  const Physics& physics_;
+};
+
 Physics::Physics(Engine& engine)
     : engine_(engine),
       world_(std::make_unique<b2World>(b2Vec2(0, 0))),
-      contacts_(std::make_unique<Contacts>()) {
+      contacts_(std::make_unique<Contacts>()),
+      filter_(std::make_unique<Filter>(*this)) {
+  std::fill(std::begin(collides_), std::end(collides_), Layers::kAll);
   world_->SetContactListener(contacts_.get());
+  world_->SetContactFilter(filter_.get());
   engine_.GetScene().PhysicsListeners().Connect([this](float step) { Step(step); });
 }
 
 // The scene, and with it every body and collider, has ended before the modules do.
-Physics::~Physics() { world_->SetContactListener(nullptr); }
+Physics::~Physics() {
+  world_->SetContactListener(nullptr);
+  world_->SetContactFilter(nullptr);
+}
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+  if (Layers::Bit(a) == 0 || Layers::Bit(b) == 0) throw std::out_of_range("layers are 0..31");
+  auto set = [collide](std::uint32_t& row, int layer) {
+    row = collide ? row | Layers::Bit(layer) : row & ~Layers::Bit(layer);
+  };
+  set(collides_[a], b);
+  set(collides_[b], a);
+}
+
+bool Physics::LayersCollide(int a, int b) const {
+  if (Layers::Bit(a) == 0 || Layers::Bit(b) == 0) return false;
+  return (collides_[a] & Layers::Bit(b)) != 0;
+}
 
 glm::vec2 Physics::Gravity() const { return FromB2(world_->GetGravity()); }
 void Physics::SetGravity(glm::vec2 gravity) { world_->SetGravity(ToB2(gravity)); }

@@ -39,6 +39,11 @@ class Physics final : public Module {
   glm::vec2 Gravity() const;
   void SetGravity(glm::vec2 gravity);
 
+  /// Whether colliders on layers `a` and `b` touch at all (default: every pair does). Applies to pairs
+  /// that meet from now on.
+  void SetLayersCollide(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+
   /// The nearest collider on a layer in `mask` that the ray meets within `maxDistance`. Triggers are
   /// passed through unless `hitTriggers`. A zero direction or distance hits nothing.
   std::optional<RayHit> RayCast(glm::vec2 origin, glm::vec2 direction, float maxDistance,
@@ -59,11 +64,14 @@ class Physics final : public Module {
 
  private:
   class Contacts;
+  class Filter;
   void Dispatch();
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Contacts> contacts_;
+  std::unique_ptr<Filter> filter_;
+  std::uint32_t collides_[Layers::kCount];  // bit b of row a: a and b touch
   std::vector<Body*> bodies_;
   std::vector<BoxCollider*> colliders_;
 };

@@ -290,7 +290,8 @@ detail::SequenceState& Sequence::Seq() const {
 }
 
 namespace {
-std::shared_ptr<detail::TweenState> Placeable(const detail::SequenceState& seq, const Tween& tween,
+// Refuses what would run twice or loop inside the sequence.
+std::shared_ptr<detail::TweenState> Placeable(const detail::SequenceState& seq,
                                               const std::shared_ptr<detail::TweenState>& state) {
   if (!state) throw std::logic_error("empty tween handle");
   if (seq.began) throw std::logic_error("the sequence has already begun");
@@ -298,24 +299,23 @@ std::shared_ptr<detail::TweenState> Placeable(const detail::SequenceState& seq, 
     throw std::logic_error("the tween is already placed or running");
   if (state.get() == static_cast<const detail::TweenState*>(&seq))
     throw std::logic_error("a sequence cannot hold itself");
-  (void)tween;
   return state;
 }
 }  // namespace
 
 Sequence& Sequence::Append(Tween tween) {
   auto& s = Seq();
-  s.Place(s.end, Placeable(s, tween, tween.state_));
+  s.Place(s.end, Placeable(s, tween.state_));
   return *this;
 }
 Sequence& Sequence::Join(Tween tween) {
   auto& s = Seq();
-  s.Place(s.lastStart, Placeable(s, tween, tween.state_));
+  s.Place(s.lastStart, Placeable(s, tween.state_));
   return *this;
 }
 Sequence& Sequence::Insert(float at, Tween tween) {
   auto& s = Seq();
-  s.Place(std::max(0.0f, at), Placeable(s, tween, tween.state_));
+  s.Place(std::max(0.0f, at), Placeable(s, tween.state_));
   return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {

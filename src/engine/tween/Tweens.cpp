@@ -126,6 +126,20 @@ int Tweens::Kill(std::string_view id, bool complete) {
   return n;
 }
 
+int Tweens::KillTarget(const Lifetime& target, bool complete) {
+  std::weak_ptr<const void> life = target.Lifeline();
+  auto same = [&](const std::weak_ptr<const void>& other) {
+    return !life.owner_before(other) && !other.owner_before(life);
+  };
+  int n = 0;
+  for (auto& s : Snapshot())
+    if (s->target.watched && same(s->target.life) && !s->dead) {
+      s->Finish(complete);
+      ++n;
+    }
+  return n;
+}
+
 void Tweens::KillAll(bool complete) {
   for (auto& s : Snapshot()) s->Finish(complete);
 }

@@ -54,6 +54,8 @@ class Tweens final : public Module {
 
   /// Ends every running tween with this id; returns how many.
   int Kill(std::string_view id, bool complete = false);
+  /// Ends every running tween that drives `target` (an object, a component); returns how many.
+  int KillTarget(const Lifetime& target, bool complete = false);
   void KillAll(bool complete = false);
 
   /// Running tweens (paused ones and those in their delay count; tweens inside a sequence do not).

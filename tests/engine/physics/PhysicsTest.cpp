@@ -89,6 +89,28 @@ TEST_F(PhysicsTest, ASolidWallStopsABodyAndBothHearTheContactOnce) {
   EXPECT_GT(ball.Object().Position().x, 200 - 32 - 16 - 2);
 }
 
+TEST_F(PhysicsTest, LayersThatDoNotCollidePassThrough) {
+  const int pet = Layers::Index("Pet"), item = Layers::Index("Item");
+  physics.SetLayersCollide(pet, item, false);
+  EXPECT_FALSE(physics.LayersCollide(item, pet));
+  EXPECT_TRUE(physics.LayersCollide(pet, pet));
+  Body& runner = Mover("runner", {0, 0}, {32, 32});
+  runner.Object().SetLayer(pet);
+  runner.SetVelocity({200, 0});
+  BoxCollider& crate = Box("crate", {150, 0}, {32, 32}, item);
+  BoxCollider& zone = Box("zone", {300, 0}, {32, 32}, item);
+  zone.SetTrigger(true);
+  Box("wall", {450, 0}, {32, 32});  // layer Default still stops it
+  int touches = 0;
+  for (BoxCollider* c : {&crate, &zone}) {
+    c->OnContactEnter().Connect([&](BoxCollider&) { ++touches; });
+    c->OnTriggerEnter().Connect([&](BoxCollider&) { ++touches; });
+  }
+  Run(3);
+  EXPECT_EQ(touches, 0);
+  EXPECT_NEAR(runner.Object().Position().x, 450 - 32, 1);
+}
+
 TEST_F(PhysicsTest, TriggersReportEnterAndExitOnceEachAndSurviveDestruction) {
   enum Destroy { Nobody, TheVisitor, TheZone };
   struct Case {
@@ -170,6 +192,27 @@ TEST_F(PhysicsTest, OverlapPointHonoursTheMask) {
   EXPECT_EQ(physics.OverlapPoint({120, -20}, Layers::Mask({"Item"}))->Object().Name(), "crate");
   EXPECT_EQ(physics.OverlapPoint({120, -20}, Layers::Mask({"Wall", "Enemy"})), nullptr);
   EXPECT_EQ(physics.OverlapPoint({50, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, BoxesTakeTheirObjectsScaleRotationAndOffset) {
+  SceneObject& o = scene.Create("plank");
+  o.SetPosition({300, 0, 0});
+  o.SetLocalScale({2, 2, 1});
+  o.SetRotation(90);
+  auto& box = o.Add<BoxCollider>();
+  box.SetSize({40, 8});  // 80 x 16 once scaled, then stood upright
+  struct Case {
+    glm::vec2 point;
+    bool inside;
+  };
+  for (Case c : {Case{{300, 35}, true}, Case{{300, -35}, true}, Case{{306, 0}, true}, Case{{335, 0}, false},
+                 Case{{300, 45}, false}}) {
+    EXPECT_EQ(physics.OverlapPoint(c.point) == &box, c.inside) << c.point.x << ", " << c.point.y;
+  }
+  box.SetOffset({10, 0});  // local units: 20 along the plank, which now points up
+  for (Case c : {Case{{300, 55}, true}, Case{{300, -35}, false}}) {
+    EXPECT_EQ(physics.OverlapPoint(c.point) == &box, c.inside) << c.point.x << ", " << c.point.y;
+  }
 }
 
 TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsCollidersAndGivesThemBack) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,11 @@ using engine::Tween;
 
 constexpr float kFrame = 0.125f;
 
+// Setters for value tweens.
+std::function<void(float)> Into(float& value) {
+  return [&value](float v) { value = v; };
+}
+
 class SequenceTest : public ::testing::Test {
  protected:
   void RunTo(float seconds) {
@@ -22,10 +28,7 @@ class SequenceTest : public ::testing::Test {
     }
   }
   Tween Linear(float& into, float seconds) {
-    return tweens
-        .Value(
-            0, 1, [&into](float v) { into = v; }, seconds)
-        .SetEase(Ease::Linear);
+    return tweens.Value(0, 1, Into(into), seconds).SetEase(Ease::Linear);
   }
   float now = 0;
   engine::Engine engine{engine::EngineSettings{.fixedFrameTime = kFrame}};
@@ -106,6 +109,23 @@ TEST_F(SequenceTest, LoopsRepeatCallbacksAndKillingEndsThePlacedTweens) {
   EXPECT_EQ(innerKilled, 1);
   RunTo(3);
   EXPECT_EQ(atStart, 2);
+}
+
+TEST_F(SequenceTest, APlacedTweenWhoseTargetGoesEndsQuietlyAndTheRestPlays) {
+  engine::LogCapture log;
+  auto& box = engine.GetScene().Create("box");
+  int boxCalls = 0, done = 0;
+  float after = 0;
+  Sequence s = tweens.NewSequence();
+  s.Append(tweens.Move(box, {100, 0}, 1).OnComplete([&] { ++boxCalls; }).OnKill([&] { ++boxCalls; }));
+  s.Append(Linear(after, 1)).OnComplete([&] { ++done; });
+  RunTo(0.5f);
+  box.Destroy();
+  RunTo(3);
+  EXPECT_EQ(boxCalls, 0);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 TEST_F(SequenceTest, RefusesWhatCannotBePlaced) {

@@ -14,6 +14,14 @@ using engine::Tween;
 // Frames of 1/8 s: every time below is exact in binary.
 constexpr float kFrame = 0.125f;
 
+// Setters for value tweens.
+std::function<void(float)> Into(float& value) {
+  return [&value](float v) { value = v; };
+}
+std::function<void(float)> Idle() {
+  return [](float) {};
+}
+
 class TweenTest : public ::testing::Test {
  protected:
   void Run(float seconds) {
@@ -74,8 +82,7 @@ TEST_F(TweenTest, LoopsRestartOrYoyoAndCountTheirSteps) {
     engine::Engine local{engine::EngineSettings{.fixedFrameTime = kFrame}};
     float value = -1;
     Calls calls;
-    Tween t = local.Get<engine::Tweens>().Value(
-        0, 8, [&](float v) { value = v; }, 1);
+    Tween t = local.Get<engine::Tweens>().Value(0, 8, Into(value), 1);
     t.SetEase(Ease::Linear).SetLoops(c.loops, c.type);
     calls.Watch(t);
     for (int i = 0; i < static_cast<int>(c.at / kFrame); ++i) local.Frame(0);
@@ -89,23 +96,22 @@ TEST_F(TweenTest, LoopsRestartOrYoyoAndCountTheirSteps) {
 }
 
 TEST_F(TweenTest, KillAndCompleteRunTheRightCallbacks) {
-  enum Action { Natural, Kill, KillCompleting, Complete, KillById };
+  enum Action { Natural, Kill, KillCompleting, Complete, KillById, KillByTarget };
   struct Case {
     Action action;
     int complete;
     float value;
   };
-  const Case cases[] = {
-      {Natural, 1, 10}, {Kill, 0, 5}, {KillCompleting, 1, 10}, {Complete, 1, 10}, {KillById, 0, 5}};
+  const Case cases[] = {{Natural, 1, 10},  {Kill, 0, 5},     {KillCompleting, 1, 10},
+                        {Complete, 1, 10}, {KillById, 0, 5}, {KillByTarget, 1, 10}};
   for (const Case& c : cases) {
     float value = 0;
     Calls calls;
-    Tween t = tweens
-                  .Value(
-                      0, 10, [&](float v) { value = v; }, 1)
-                  .SetEase(Ease::Linear)
-                  .SetId("t");
+    auto& owner = scene.Create("owner");
+    Tween t =
+        tweens.Value(0, 10, Into(value), 1, engine::TweenTarget(owner)).SetEase(Ease::Linear).SetId("t");
     calls.Watch(t);
+    tweens.Value(0, 1, Idle(), 10).SetId("other");  // another id and no target: left running
     Run(0.5f);
     switch (c.action) {
       case Natural:
@@ -123,6 +129,9 @@ TEST_F(TweenTest, KillAndCompleteRunTheRightCallbacks) {
       case KillById:
         EXPECT_EQ(tweens.Kill("t"), 1);
         break;
+      case KillByTarget:
+        EXPECT_EQ(tweens.KillTarget(owner, true), 1);
+        break;
     }
     Run(0.5f);
     t.Kill();  // a second end changes nothing
@@ -131,17 +140,15 @@ TEST_F(TweenTest, KillAndCompleteRunTheRightCallbacks) {
     EXPECT_EQ(calls.kill, 1);
     EXPECT_FLOAT_EQ(value, c.value);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_EQ(tweens.Count(), 0u);
+    EXPECT_EQ(tweens.Count(), 1u);
+    tweens.KillAll();
   }
 }
 
 TEST_F(TweenTest, CompletingAnEndlessTweenStopsAtTheEndOfItsLoop) {
   float value = 0;
   Calls calls;
-  Tween t = tweens
-                .Value(
-                    0, 10, [&](float v) { value = v; }, 1)
-                .SetLoops(-1, LoopType::Yoyo);
+  Tween t = tweens.Value(0, 10, Into(value), 1).SetLoops(-1, LoopType::Yoyo);
   calls.Watch(t);
   Run(1.5f);
   t.Complete();
@@ -164,8 +171,7 @@ TEST_F(TweenTest, AGoneTargetEndsItsTweenWithoutCallbacks) {
   auto owner = std::make_shared<int>(0);
   Calls calls;
   std::vector<Tween> all = {tweens.Move(box, {10, 0}, 1), tweens.Fade(glass, 0, 1),
-                            tweens.Value(
-                                0, 1, [](float) {}, 1, engine::TweenTarget(owner, "owner"))};
+                            tweens.Value(0, 1, Idle(), 1, engine::TweenTarget(owner, "owner"))};
   for (Tween& t : all) calls.Watch(t);
   Run(0.25f);
   int updates = calls.update;
@@ -190,8 +196,7 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedWithItsTargetAndOthersRun) {
     ++completed;
   });
   tweens.Move(child, {4, 0}, 0.5f).OnComplete([] { throw std::runtime_error("bad move"); });
-  tweens.Value(
-      0, 1, [&](float v) { other = v; }, 1);
+  tweens.Value(0, 1, Into(other), 1);
   Run(1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "island (Glass): bad fade"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "island/crate: bad move"));
@@ -203,31 +208,18 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedWithItsTargetAndOthersRun) {
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   float a = 0, b = 0, c = 0;
   int bKilled = 0;
-  Tween tb = tweens
-                 .Value(
-                     0, 1, [&](float v) { b = v; }, 2)
-                 .SetId("b")
-                 .OnKill([&] { ++bKilled; });
+  Tween tb = tweens.Value(0, 1, Into(b), 2).SetId("b").OnKill([&] { ++bKilled; });
   Tween tc;
-  tweens
-      .Value(
-          0, 1, [&](float v) { a = v; }, 0.5f)
-      .OnComplete([&] {
-        tweens.Kill("b");
-        tc = tweens
-                 .Value(
-                     0, 1, [&](float v) { c = v; }, 0.5f)
-                 .SetEase(Ease::Linear);
-      });
+  tweens.Value(0, 1, Into(a), 0.5f).OnComplete([&] {
+    tweens.Kill("b");
+    tc = tweens.Value(0, 1, Into(c), 0.5f).SetEase(Ease::Linear);
+  });
   Tween self;
   int selfUpdates = 0;
-  self = tweens
-             .Value(
-                 0, 1, [](float) {}, 1)
-             .OnUpdate([&] {
-               ++selfUpdates;
-               self.Kill();
-             });
+  self = tweens.Value(0, 1, Idle(), 1).OnUpdate([&] {
+    ++selfUpdates;
+    self.Kill();
+  });
   Run(0.5f);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(bKilled, 1);
@@ -241,19 +233,9 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
 
 TEST_F(TweenTest, PauseAndTimeScale) {
   float scaled = 0, unscaled = 0, paused = 0;
-  tweens
-      .Value(
-          0, 1, [&](float v) { scaled = v; }, 1)
-      .SetEase(Ease::Linear);
-  tweens
-      .Value(
-          0, 1, [&](float v) { unscaled = v; }, 1)
-      .SetEase(Ease::Linear)
-      .SetUnscaledTime();
-  Tween p = tweens
-                .Value(
-                    0, 1, [&](float v) { paused = v; }, 1)
-                .SetEase(Ease::Linear);
+  tweens.Value(0, 1, Into(scaled), 1).SetEase(Ease::Linear);
+  tweens.Value(0, 1, Into(unscaled), 1).SetEase(Ease::Linear).SetUnscaledTime();
+  Tween p = tweens.Value(0, 1, Into(paused), 1).SetEase(Ease::Linear);
   tweens.SetTimeScale(0.5f);
   Run(0.25f);
   p.Pause();
