@@ -148,8 +148,9 @@ std::vector<Canvas*> Canvases::Sorted() const {
 
 glm::ivec2 Canvases::Screen() const { return engine_.Get<Input>().ScreenSize(); }
 
-void Canvases::Refresh() {
-  glm::ivec2 screen = Screen();
+void Canvases::Refresh() { Refresh(Screen()); }
+
+void Canvases::Refresh(glm::ivec2 screen) {
   std::uint64_t next = 1;
   for (Canvas* c : Sorted()) {
     c->Refresh(screen);
@@ -158,9 +159,9 @@ void Canvases::Refresh() {
 }
 
 void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
+  Refresh(screenPixels);
   for (Canvas* c : Sorted()) {
     if (c->RenderMode() != RenderMode::ScreenOverlay) continue;
-    if (c->screen_ != screenPixels) c->Refresh(screenPixels);
     for (auto& item : c->items_)
       item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.sequence}, item.alpha, item.clip);
   }

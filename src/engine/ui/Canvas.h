@@ -156,8 +156,9 @@ class Canvases : public Module {
   void Remove(Canvas& c);
   /// Root canvases by sorting order (ties: the order they became live).
   std::vector<Canvas*> Sorted() const;
-  /// Lays out and walks every root canvas for the input's screen size.
+  /// Lays out and walks every root canvas for the input's screen size (or `screen`).
   void Refresh();
+  void Refresh(glm::ivec2 screen);
   /// Adds every screen-overlay canvas, lower sorting order first.
   void SubmitOverlay(DrawList& list, glm::ivec2 screenPixels);
   /// Adds every canvas that draws through `camera`; for renderers that draw widgets by camera rather

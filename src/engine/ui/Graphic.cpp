@@ -72,7 +72,12 @@ void Graphic::SubmitTo(DrawList& list, const SortKey& key, float alpha, std::opt
     glm::vec4 c = glm::vec4(v.colour) * mul + 0.5f;
     scratch_[i] = {glm::vec3(m * glm::vec4(v.position, 1)), v.uv, glm::u8vec4(glm::clamp(c, 0.0f, 255.0f))};
   }
-  list.AddQuads(key, Page(), scratch_, material_, clip);
+  AddToList(list, key, scratch_, clip);
+}
+
+void Graphic::AddToList(DrawList& list, const SortKey& key, const std::vector<Vertex>& world,
+                        std::optional<ClipRect> clip) {
+  list.AddQuads(key, Page(), world, material_, clip);
 }
 
 void Graphic::Submit(DrawList& list, const Camera& camera) {

@@ -76,6 +76,9 @@ class Graphic : public Drawable {
  protected:
   /// Fills `mesh` (empty on entry) with quads in the box's units. The default is one plain quad.
   virtual void BuildMesh(std::vector<Vertex>& mesh);
+  /// Hands the world-unit mesh to the list; a graphic on several pages splits it.
+  virtual void AddToList(DrawList& list, const SortKey& key, const std::vector<Vertex>& world,
+                         std::optional<ClipRect> clip);
 
   glm::vec4 colour_{1};
 
