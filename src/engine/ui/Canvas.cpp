@@ -178,6 +178,23 @@ void Canvases::SetCameraMapping(ToWorld toWorld, ToPixels toPixels) {
   toPixels_ = std::move(toPixels);
 }
 
+namespace {
+Canvas* RootCanvas(SceneObject& obj) {
+  Canvas* canvas = nullptr;
+  for (SceneObject* o = &obj; o; o = o->Parent())
+    if (auto* c = o->Get<Canvas>()) canvas = c;
+  return canvas;
+}
+}  // namespace
+
+std::optional<glm::vec2> PixelsToLocal(RectBox& box, glm::vec2 pixels) {
+  Canvas* canvas = RootCanvas(box.Object());
+  if (!canvas) return std::nullopt;
+  auto world = canvas->PixelsToWorld(pixels);
+  if (!world) return std::nullopt;
+  return box.WorldToLocal(*world);
+}
+
 std::optional<glm::vec4> ScreenRectOf(RectBox& box) {
   Canvas* canvas = nullptr;
   for (SceneObject* o = &box.Object(); o; o = o->Parent())

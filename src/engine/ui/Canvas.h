@@ -181,6 +181,9 @@ class Canvases : public Module {
   int lateId_ = 0;
 };
 
+/// Screen pixels (from the top left) in a box's own units; empty when it cannot map.
+std::optional<glm::vec2> PixelsToLocal(RectBox& box, glm::vec2 pixels);
+
 /// Screen rectangle of a box as [x, y, w, h] in pixels from the top left (for the playtest's `see`);
 /// empty when it is on no canvas or its canvas cannot map.
 std::optional<glm::vec4> ScreenRectOf(RectBox& box);
