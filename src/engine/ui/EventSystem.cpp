@@ -88,16 +88,36 @@ void EventSystem::Send(SceneObject* target, PointerKind kind, PointerEvent& e) {
     if (!h || !c->IsActiveAndEnabled() || !(h->Kinds() & static_cast<std::uint16_t>(kind))) continue;
     try {
       switch (kind) {
-        case PointerKind::Enter: h->OnPointerEnter(e); break;
-        case PointerKind::Exit: h->OnPointerExit(e); break;
-        case PointerKind::Down: h->OnPointerDown(e); break;
-        case PointerKind::Up: h->OnPointerUp(e); break;
-        case PointerKind::Click: h->OnPointerClick(e); break;
-        case PointerKind::BeginDrag: h->OnBeginDrag(e); break;
-        case PointerKind::Drag: h->OnDrag(e); break;
-        case PointerKind::EndDrag: h->OnEndDrag(e); break;
-        case PointerKind::Drop: h->OnDrop(e); break;
-        case PointerKind::Scroll: h->OnScroll(e); break;
+        case PointerKind::Enter:
+          h->OnPointerEnter(e);
+          break;
+        case PointerKind::Exit:
+          h->OnPointerExit(e);
+          break;
+        case PointerKind::Down:
+          h->OnPointerDown(e);
+          break;
+        case PointerKind::Up:
+          h->OnPointerUp(e);
+          break;
+        case PointerKind::Click:
+          h->OnPointerClick(e);
+          break;
+        case PointerKind::BeginDrag:
+          h->OnBeginDrag(e);
+          break;
+        case PointerKind::Drag:
+          h->OnDrag(e);
+          break;
+        case PointerKind::EndDrag:
+          h->OnEndDrag(e);
+          break;
+        case PointerKind::Drop:
+          h->OnDrop(e);
+          break;
+        case PointerKind::Scroll:
+          h->OnScroll(e);
+          break;
       }
     } catch (const std::exception& ex) {
       Scene::ReportException(c->Path(), ex);
@@ -134,7 +154,8 @@ void EventSystem::Process() {
     dragHandler_ = HandlerFor(hit, PointerKind::Drag);
     dragging_ = false;
     // Focus moves to what was pressed; pressing elsewhere ends editing.
-    if (focused_ && (!hit || (hit != focused_.GetOrNull() && !hit->IsChildOf(*focused_)))) SetFocused(nullptr);
+    if (focused_ && (!hit || (hit != focused_.GetOrNull() && !hit->IsChildOf(*focused_))))
+      SetFocused(nullptr);
     Send(downHandler_.GetOrNull(), PointerKind::Down, e);
   }
 

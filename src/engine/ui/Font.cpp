@@ -111,7 +111,8 @@ const Glyph& Font::Get(char32_t c, int pixels, bool bold) {
     FT_GlyphSlot slot = f->glyph;
     if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, pixels * 2);
     g.advance = static_cast<float>(slot->advance.x) / 64.0f + (bold ? static_cast<float>(pixels) / 32 : 0);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && slot->bitmap.width > 0 &&
+        slot->bitmap.rows > 0) {
       const FT_Bitmap& bm = slot->bitmap;
       int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
       glm::ivec2 at;

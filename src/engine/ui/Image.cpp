@@ -49,8 +49,8 @@ void Image::BuildMesh(std::vector<Vertex>& mesh) {
   if (preserveAspect_ && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0) {
     float aspect = sprite_->size.x / sprite_->size.y;
     glm::vec2 size = r.Size();
-    glm::vec2 fit = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y)
-                                             : glm::vec2(size.x, size.x / aspect);
+    glm::vec2 fit =
+        size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
     glm::vec2 centre = r.Center();
     r = {centre - fit * 0.5f, centre + fit * 0.5f};
   }

@@ -100,7 +100,9 @@ void InputField::EachFrame() {
   bool edited = false;
   if (!input.TextTyped().empty()) {
     std::u32string typed = Filter(DecodeUtf8(input.TextTyped()), caret);
-    if (limit_ > 0) typed.resize(std::min(typed.size(), static_cast<size_t>(limit_) - std::min(value.size(), static_cast<size_t>(limit_))));
+    if (limit_ > 0)
+      typed.resize(std::min(
+          typed.size(), static_cast<size_t>(limit_) - std::min(value.size(), static_cast<size_t>(limit_))));
     value.insert(caret, typed);
     caret += typed.size();
     edited = true;

@@ -14,8 +14,8 @@ void RectBox::Update() {
   SceneObject* parentObject = Object().Parent();
   RectBox* parent = driven_ || !parentObject ? nullptr : parentObject->Get<RectBox>();
   unsigned parentVersion = parent ? parent->LayoutVersion() : 0;
-  Inputs now{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, parent, parentVersion,
-             driven_,    drivenSize_};
+  Inputs now{anchorMin_, anchorMax_,    pivot_,  anchoredPosition_, sizeDelta_,
+             parent,     parentVersion, driven_, drivenSize_};
   if (computed_ && now == seen_) return;
   seen_ = now;
   computed_ = true;

@@ -58,11 +58,16 @@ bool ApplyTag(std::u32string_view tag, std::vector<Open>& stack) {
     value = tag.substr(eq + 1);
   }
   Kind kind;
-  if (name == U"color") kind = Kind::Colour;
-  else if (name == U"b") kind = Kind::Bold;
-  else if (name == U"i") kind = Kind::Italic;
-  else if (name == U"size") kind = Kind::Size;
-  else return false;
+  if (name == U"color")
+    kind = Kind::Colour;
+  else if (name == U"b")
+    kind = Kind::Bold;
+  else if (name == U"i")
+    kind = Kind::Italic;
+  else if (name == U"size")
+    kind = Kind::Size;
+  else
+    return false;
   if (closing) {
     if (!value.empty()) return false;
     for (size_t i = stack.size(); i-- > 0;)
@@ -91,10 +96,18 @@ bool ApplyTag(std::u32string_view tag, std::vector<Open>& stack) {
 StyledChar Styled(char32_t c, const std::vector<Open>& stack) {
   StyledChar s{c};
   for (const Open& o : stack) switch (o.kind) {
-      case Kind::Colour: s.colour = o.colour; break;
-      case Kind::Bold: s.bold = true; break;
-      case Kind::Italic: s.italic = true; break;
-      case Kind::Size: s.size = o.size; break;
+      case Kind::Colour:
+        s.colour = o.colour;
+        break;
+      case Kind::Bold:
+        s.bold = true;
+        break;
+      case Kind::Italic:
+        s.italic = true;
+        break;
+      case Kind::Size:
+        s.size = o.size;
+        break;
     }
   return s;
 }

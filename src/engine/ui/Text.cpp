@@ -13,9 +13,7 @@ namespace {
 bool IsCjk(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
 
 // Lines may break after a space, and on either side of a CJK character.
-bool CanBreakBefore(char32_t prev, char32_t next) {
-  return prev == U' ' || IsCjk(prev) || IsCjk(next);
-}
+bool CanBreakBefore(char32_t prev, char32_t next) { return prev == U' ' || IsCjk(prev) || IsCjk(next); }
 
 constexpr float kItalicSlant = 0.2f;
 
@@ -54,7 +52,8 @@ std::vector<Text::Line> Text::LayOut(engine::Font& font, int size, float width) 
       x = 0;
       continue;
     }
-    int px = c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale))) : size;
+    int px =
+        c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale))) : size;
     float advance = font.Get(c.c, px, c.bold).advance;
     Line* line = &lines.back();
     if (wrap_ && !line->chars.empty() && x + advance > width && c.c != U' ') {
@@ -121,7 +120,8 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
   if (overflow_ == TextOverflow::Truncate) {
     float h = 0;
     size_t keep = 0;
-    for (; keep < lines.size() && h + lines[keep].height <= boxSize.y + kSlack; ++keep) h += lines[keep].height;
+    for (; keep < lines.size() && h + lines[keep].height <= boxSize.y + kSlack; ++keep)
+      h += lines[keep].height;
     lines.resize(keep);
   }
   shownSize_ = size;
@@ -136,7 +136,9 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
   caretHeight_ = lines.empty() ? font.LineHeight(size) : lines[0].height;
   size_t shownEnd = 0;
   for (const Line& line : lines) {
-    float left = column == 0 ? box.min.x : column == 1 ? box.Center().x - line.width / 2 : box.max.x - line.width;
+    float left = column == 0   ? box.min.x
+                 : column == 1 ? box.Center().x - line.width / 2
+                               : box.max.x - line.width;
     float baseline = top - line.ascent;
     float middle = top - line.height / 2;
     for (const Placed& p : line.chars) {
@@ -164,7 +166,8 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
     shownEnd = line.end;
     top -= line.height;
   }
-  if (missing_ > 0) Log::Warningf("{}: {} characters missing from font \"{}\"", Path(), missing_, font.Name());
+  if (missing_ > 0)
+    Log::Warningf("{}: {} characters missing from font \"{}\"", Path(), missing_, font.Name());
   std::u32string shown;
   for (size_t i = 0; i < shownEnd && i < chars_.size(); ++i) shown.push_back(chars_[i].c);
   while (!shown.empty() && shown.back() == U'\n') shown.pop_back();

@@ -13,9 +13,15 @@ namespace engine {
 class Font;
 
 enum class TextAlign {
-  UpperLeft = 0, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 /// What happens to lines that do not fit the box's height.
 enum class TextOverflow { Overflow = 0, Truncate = 1 };

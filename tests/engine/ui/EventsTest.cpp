@@ -168,7 +168,8 @@ TEST_F(EventsTest, ToggleGroupKeepsOneOn) {
     SceneObject& o = Widget(i == 0 ? "a" : i == 1 ? "b" : "c", {200.0f + 300 * i, 500}, {100, 100});
     auto& t = o.Add<engine::Toggle>();
     t.SetGroup(&group);
-    t.OnValueChanged().Connect([&, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
+    t.OnValueChanged().Connect(
+        [&, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
     toggles.push_back(&t);
   }
   auto tap = [&](float x) {

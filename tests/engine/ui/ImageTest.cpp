@@ -39,8 +39,8 @@ TEST_F(ImageTest, RadialFillCoversItsShareInTheRightQuadrants) {
     float signX;  // which side of the centre the filled part lies on (0: both)
   };
   const Case cases[] = {
-      {0.25f, true, 5000, 1},  {0.25f, false, 5000, -1}, {0.125f, true, 2500, 1},
-      {0.5f, true, 10000, 1},  {1.0f, true, 20000, 0},   {0.0f, true, 0, 0},
+      {0.25f, true, 5000, 1}, {0.25f, false, 5000, -1}, {0.125f, true, 2500, 1},
+      {0.5f, true, 10000, 1}, {1.0f, true, 20000, 0},   {0.0f, true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.amount << (c.clockwise ? " clockwise" : " counter"));
@@ -69,6 +69,17 @@ TEST_F(ImageTest, LinearFillCutsTheQuadAndItsUvs) {
   EXPECT_FLOAT_EQ(mesh[0].position.x, 50);
   EXPECT_FLOAT_EQ(mesh[1].position.x, 100);
   EXPECT_FLOAT_EQ(mesh[0].uv.x, 0.75f);
+}
+
+TEST_F(ImageTest, PreserveAspectFitsTheSpriteInTheBox) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->size = {100, 50};
+  Image& image = MakeImage({400, 400});
+  image.SetSprite(sprite);
+  image.SetPreserveAspect(true);
+  const auto& mesh = image.Mesh();
+  EXPECT_EQ(glm::vec2(mesh[0].position), glm::vec2(-200, -100));
+  EXPECT_EQ(glm::vec2(mesh[2].position), glm::vec2(200, 100));
 }
 
 TEST_F(ImageTest, NineSliceKeepsCornersUnscaled) {
@@ -134,8 +145,12 @@ TEST_F(ImageTest, MeshIsRebuiltOnlyOnChangeAndGoesThroughEffects) {
 
   // Each of these does, once.
   const std::function<void()> changes[] = {
-      [&] { image.SetColour({1, 0, 0, 1}); },
-      [&] { image.Box().SetSizeDelta({50, 50}); },
+      [&] {
+        image.SetColour({1, 0, 0, 1});
+      },
+      [&] {
+        image.Box().SetSizeDelta({50, 50});
+      },
       [&] { image.SetFillAmount(0.5f); },
       [&] { shadow.SetEnabled(false); },
   };

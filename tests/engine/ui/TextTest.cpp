@@ -5,6 +5,7 @@
 
 namespace {
 
+using engine::DrawList;
 using engine::StyledChar;
 using engine::Text;
 
@@ -79,6 +80,39 @@ TEST_F(TextTest, ChineseLinesHaveEveryGlyph) {
   EXPECT_TRUE(engine::GlyphPage::Find(t.Page()));
 }
 
+TEST_F(TextTest, GlyphPagesGrowAndTextsSplitAcrossThem) {
+  engine::Font& font = engine.Get<engine::Fonts>().Get("latin");
+  const engine::Glyph& a = font.Get(U'A', 30, false);
+  auto* page = engine::GlyphPage::Find(a.page);
+  ASSERT_TRUE(page);
+  std::uint64_t version = page->Version();
+  font.Get(U'A', 30, false);
+  EXPECT_EQ(page->Version(), version);  // cached: nothing new to upload
+  const engine::Glyph& b = font.Get(U'B', 30, false);
+  EXPECT_GT(page->Version(), version);
+  // The glyph's texels hold its coverage.
+  glm::ivec2 at(glm::vec2(b.uv.x, b.uv.y) * float(engine::GlyphPage::kSize));
+  int covered = 0;
+  for (int y = 0; y < int(b.size.y); ++y)
+    for (int x = 0; x < int(b.size.x); ++x)
+      covered += page->Pixels()[(size_t((at.y + y) * engine::GlyphPage::kSize + at.x + x)) * 4 + 3] > 128;
+  EXPECT_GT(covered, int(b.size.x * b.size.y) / 4);
+
+  // Large glyphs overflow one page; the text is drawn as one item per page, in order.
+  Text& t = MakeText({4000, 4000}, "炖锅小馆开始游戏食谱加载完成设置返回继续确定取消背包商店任务地图");
+  t.SetFontSize(200);
+  DrawList list;
+  canvases.SubmitOverlay(list, {1920, 1080});
+  ASSERT_GE(list.Items().size(), 2u);
+  std::uint32_t quads = 0;
+  for (auto& item : list.Items()) {
+    EXPECT_TRUE(engine::GlyphPage::Find(item.page));
+    quads += item.quadCount;
+  }
+  EXPECT_NE(list.Items()[0].page, list.Items()[1].page);
+  EXPECT_EQ(quads, 32u);
+}
+
 TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters) {
   Text& t = MakeText({200, 400}, "one two three four");
   t.SetFontSize(32);
@@ -148,7 +182,8 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheBox) {
   for (const Case& c : cases) {
     t.SetAlignment(c.align);
     glm::vec2 lo(1e9f), hi(-1e9f);
-    for (auto& v : t.Mesh()) lo = glm::min(lo, glm::vec2(v.position)), hi = glm::max(hi, glm::vec2(v.position));
+    for (auto& v : t.Mesh())
+      lo = glm::min(lo, glm::vec2(v.position)), hi = glm::max(hi, glm::vec2(v.position));
     glm::vec2 centre = (lo + hi) * 0.5f;
     float expectX = c.column * (300 - (hi.x - lo.x) / 2);
     EXPECT_NEAR(centre.x, expectX, 6) << static_cast<int>(c.align);

@@ -160,8 +160,14 @@ TEST_F(WidgetsTest, InputFieldTakesChineseAndBackspacesWholeCharacters) {
   Press(false);
   ASSERT_TRUE(field.IsEditing());
   EXPECT_EQ(events.Focused(), &o);
+  SceneObject& caretObject = Box("caret", {0, 0}, {3, 10}, &label);
+  auto& caret = caretObject.Add<engine::Image>();
+  field.SetCaret(&caret);
+  float start = caret.Box().WorldRect().Center().x;
   input.Text("炖锅");
   Frame();
+  float afterTwo = caret.Box().WorldRect().Center().x;
+  EXPECT_GT(afterTwo - start, 40);  // two wide characters
   input.Text("a");
   Frame();
   EXPECT_EQ(field.String(), "炖锅a");
@@ -173,9 +179,11 @@ TEST_F(WidgetsTest, InputFieldTakesChineseAndBackspacesWholeCharacters) {
     input.KeyUp("Backspace");
   }
   EXPECT_EQ(field.String(), "炖");
+  EXPECT_NEAR(caret.Box().WorldRect().Center().x - start, (afterTwo - start) / 2, 2);
   input.KeyDown("Return");
   Frame();
   EXPECT_FALSE(field.IsEditing());
+  EXPECT_FALSE(caret.Enabled());
   EXPECT_EQ(changed, (std::vector<std::string>{"炖锅", "炖锅a", "炖锅", "炖"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"炖"}));
 
