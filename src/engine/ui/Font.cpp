@@ -130,6 +130,19 @@ const Glyph& Font::Get(char32_t c, int pixels, bool bold) {
   return glyphs_.emplace(key, g).first->second;
 }
 
+float Font::Advance(char32_t c, int pixels, bool bold) {
+  if (bold && boldFace_) return boldFace_->Advance(c, pixels, false);
+  auto key = std::tuple(c, pixels, bold);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  FT_Face f = face_->face;
+  face_->SetSize(pixels);
+  float advance = 0;
+  if (FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_DEFAULT) == 0)
+    advance = static_cast<float>(f->glyph->advance.x) / 64.0f + (bold ? static_cast<float>(pixels) / 32 : 0);
+  return advances_.emplace(key, advance).first->second;
+}
+
 // ---- Fonts
 
 Fonts::Fonts(Engine&) {

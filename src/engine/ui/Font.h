@@ -59,6 +59,8 @@ class Font {
   bool HasGlyph(char32_t c) const;
   /// Rasterises on first use. `bold` thickens the outline, unless a bold face is set.
   const Glyph& Get(char32_t c, int pixels, bool bold);
+  /// The pen advance alone, without rasterising (for measuring).
+  float Advance(char32_t c, int pixels, bool bold);
   /// Distance between baselines, and baseline to the top of the line, at `pixels`.
   float LineHeight(int pixels) const;
   float Ascent(int pixels) const;
@@ -70,6 +72,7 @@ class Font {
   std::string name_;
   Font* boldFace_ = nullptr;
   std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
+  std::map<std::tuple<char32_t, int, bool>, float> advances_;
   std::vector<std::shared_ptr<GlyphPage>> pages_;
 };
 

@@ -45,7 +45,7 @@ Canvas* Graphic::GetCanvas() const {
 
 const std::vector<Vertex>& Graphic::Mesh() {
   unsigned layout = Box().LayoutVersion();
-  if (!dirty_ && layout == seenLayout_) return mesh_;
+  if (!dirty_ && layout == seenLayout_ && !Stale()) return mesh_;
   dirty_ = false;
   seenLayout_ = layout;
   ++builds_;

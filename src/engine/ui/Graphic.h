@@ -76,6 +76,8 @@ class Graphic : public Drawable {
  protected:
   /// Fills `mesh` (empty on entry) with quads in the box's units. The default is one plain quad.
   virtual void BuildMesh(std::vector<Vertex>& mesh);
+  /// True when something the graphic cannot be told about (its canvas's scale) has changed.
+  virtual bool Stale() { return false; }
   /// Hands the world-unit mesh to the list; a graphic on several pages splits it.
   virtual void AddToList(DrawList& list, const SortKey& key, const std::vector<Vertex>& world,
                          std::optional<ClipRect> clip);

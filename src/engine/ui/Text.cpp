@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Utf8.h"
 
@@ -54,7 +56,7 @@ std::vector<Text::Line> Text::LayOut(engine::Font& font, int size, float width) 
     }
     int px =
         c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale))) : size;
-    float advance = font.Get(c.c, px, c.bold).advance;
+    float advance = font.Advance(c.c, RasterPixels(px), c.bold) / rasterScale_;
     Line* line = &lines.back();
     if (wrap_ && !line->chars.empty() && x + advance > width && c.c != U' ') {
       // Break at the last opportunity in the line, or before this character when there is none.
@@ -87,6 +89,7 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
   carets_.clear();
   missing_ = 0;
   chars_ = rich_ ? ParseRichText(text_) : PlainChars(text_);
+  rasterScale_ = CanvasScale();
   engine::Font& font = ResolveFont();
   UiRect box = Box().Rect();
   glm::vec2 boxSize = box.Size();
@@ -145,15 +148,16 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
       const StyledChar& c = chars_[p.index];
       carets_[p.index] = {left + p.x, middle};
       carets_[p.index + 1] = {left + p.x + p.advance, middle};
-      const Glyph& g = font.Get(c.c, p.pixels, c.bold);
+      const Glyph& g = font.Get(c.c, RasterPixels(p.pixels), c.bold);
       if (!g.found && c.c != U' ' && c.c != U'\t') ++missing_;
       if (!g.page || c.c == U' ' || c.c == U'\t' || c.c == 0x3000) continue;
-      glm::vec2 lo(left + p.x + g.offset.x, baseline + g.offset.y);
-      glm::vec2 hi = lo + g.size;
+      glm::vec2 offset = g.offset / rasterScale_, size = g.size / rasterScale_;
+      glm::vec2 lo(left + p.x + offset.x, baseline + offset.y);
+      glm::vec2 hi = lo + size;
       glm::u8vec4 colour = base;
       if (c.colour) colour = ColourBytes(*c.colour * glm::vec4(1, 1, 1, colour_.a));
-      float slantLo = c.italic ? g.offset.y * kItalicSlant : 0;
-      float slantHi = c.italic ? (g.offset.y + g.size.y) * kItalicSlant : 0;
+      float slantLo = c.italic ? offset.y * kItalicSlant : 0;
+      float slantHi = c.italic ? (offset.y + size.y) * kItalicSlant : 0;
       mesh.push_back({{lo.x + slantLo, lo.y, 0}, {g.uv.x, g.uv.y}, colour});
       mesh.push_back({{hi.x + slantLo, lo.y, 0}, {g.uv.z, g.uv.y}, colour});
       mesh.push_back({{hi.x + slantHi, hi.y, 0}, {g.uv.z, g.uv.w}, colour});
@@ -173,6 +177,19 @@ void Text::BuildMesh(std::vector<Vertex>& mesh) {
   while (!shown.empty() && shown.back() == U'\n') shown.pop_back();
   shown_ = EncodeUtf8(shown);
 }
+
+// Screen pixels per box unit: the overlay canvas's scale and any scaling below it.
+float Text::CanvasScale() const {
+  Canvas* canvas = GetCanvas();
+  float s = canvas ? canvas->EffectiveScale() * Object().LossyScale().x / canvas->Object().LocalScale().x : 1;
+  return s > 0.05f && s < 20 ? s : 1;
+}
+
+int Text::RasterPixels(int pixels) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * rasterScale_)));
+}
+
+bool Text::Stale() { return std::abs(CanvasScale() - rasterScale_) > 1e-3f; }
 
 std::string Text::ShownText() const {
   const_cast<Text*>(this)->Mesh();

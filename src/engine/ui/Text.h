@@ -88,6 +88,7 @@ class Text : public Graphic {
   void BuildMesh(std::vector<Vertex>& mesh) override;
   void AddToList(DrawList& list, const SortKey& key, const std::vector<Vertex>& world,
                  std::optional<ClipRect> clip) override;
+  bool Stale() override;
 
  private:
   template <class T>
@@ -108,6 +109,9 @@ class Text : public Graphic {
     float width = 0, height = 0, ascent = 0;
   };
   std::vector<Line> LayOut(engine::Font& font, int size, float width) const;
+  float CanvasScale() const;
+  /// Glyphs are rasterised at screen size, so that scaled canvases stay sharp.
+  int RasterPixels(int pixels) const;
   engine::Font& ResolveFont();
 
   std::string text_;
@@ -133,6 +137,7 @@ class Text : public Graphic {
   std::vector<Run> runs_;
   std::vector<glm::vec2> carets_;
   float caretHeight_ = 0;
+  float rasterScale_ = 1;
 };
 
 }  // namespace engine

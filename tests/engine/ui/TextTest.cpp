@@ -113,6 +113,27 @@ TEST_F(TextTest, GlyphPagesGrowAndTextsSplitAcrossThem) {
   EXPECT_EQ(quads, 32u);
 }
 
+TEST_F(TextTest, GlyphsAreRasterisedAtScreenSizeOnScaledCanvases) {
+  Text& t = MakeText({800, 200}, "H");
+  t.SetFontSize(40);
+  auto glyphHeight = [&] {
+    const auto& m = t.Mesh();
+    return m[2].position.y - m[0].position.y;
+  };
+  float atOne = glyphHeight();
+  int builds = t.MeshBuilds();
+  input.SetScreenSize({3840, 2160});  // the scaler doubles the canvas
+  Frame();
+  EXPECT_NEAR(glyphHeight(), atOne, 1);  // same size in layout units
+  EXPECT_EQ(t.MeshBuilds(), builds + 1);
+  engine::Font& font = engine.Get<engine::Fonts>().Get("default");
+  glm::vec4 uv = font.Get(U'H', 80, false).uv;  // drawn from the 80-pixel glyph
+  EXPECT_EQ(t.Mesh()[0].uv, glm::vec2(uv.x, uv.y));
+  Frame();
+  t.Mesh();
+  EXPECT_EQ(t.MeshBuilds(), builds + 1);
+}
+
 TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters) {
   Text& t = MakeText({200, 400}, "one two three four");
   t.SetFontSize(32);
