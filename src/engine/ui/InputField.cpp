@@ -64,6 +64,19 @@ void InputField::Show() {
   box.SetSizeDelta({box.SizeDelta().x, t->CaretHeight()});
 }
 
+void InputField::WhenStarted() {
+  auto find = [&](const char* name) -> SceneObject* { return Object().FindDeep(name); };
+  if (!textComponent_)
+    if (SceneObject* o = find("Text")) textComponent_ = o->Get<Text>();
+  if (!placeholder_)
+    if (SceneObject* o = find("Placeholder")) placeholder_ = o->Get<Graphic>();
+  if (!caretGraphic_)
+    if (SceneObject* o = find("Caret")) caretGraphic_ = o->Get<Graphic>();
+  if (Text* t = textComponent_.GetOrNull()) t->SetRichText(false);
+  SetString(text_);
+  Show();
+}
+
 void InputField::BeginEdit() {
   if (editing_ || !IsInteractable()) return;
   editing_ = true;

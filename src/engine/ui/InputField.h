@@ -38,6 +38,9 @@ class InputField : public Selectable {
   void OnPointerClick(PointerEvent&) override;
   void EachFrame() override;
   void WhenDisabled() override;
+  /// Unless set, the text, placeholder and caret are the objects below called "Text", "Placeholder"
+  /// and "Caret".
+  void WhenStarted() override;
 
   template <class V>
   void Fields(V& v) {

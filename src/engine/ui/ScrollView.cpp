@@ -10,6 +10,12 @@ void ScrollView::WhenCreated() {
   if (!Get<ClipBox>()) Object().Add<ClipBox>();
 }
 
+void ScrollView::WhenStarted() {
+  if (content_) return;
+  if (SceneObject* c = Object().Find("Content"))
+    if (auto* box = c->Get<RectBox>()) SetContent(box);
+}
+
 void ScrollView::SetContent(Ref<RectBox> content) {
   content_ = content;
   Clamp();

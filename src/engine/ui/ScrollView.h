@@ -27,6 +27,8 @@ class ScrollView : public Component, public PointerHandler {
   void OnDrag(PointerEvent& e) override;
   void OnScroll(PointerEvent& e) override;
   void WhenCreated() override;
+  /// Unless set, the content is the child called "Content".
+  void WhenStarted() override;
 
   template <class V>
   void Fields(V& v) {

@@ -82,6 +82,14 @@ void Toggle::OnPointerClick(PointerEvent&) {
   SetIsOn(!isOn_);
 }
 
+void Toggle::WhenStarted() {
+  if (!checkmark_)
+    if (SceneObject* o = Object().FindDeep("Checkmark")) checkmark_ = o->Get<Graphic>();
+  if (!group_ && Object().Parent())
+    if (auto* g = Object().Parent()->Get<ToggleGroup>()) SetGroup(g);
+  ShowCheckmark();
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.GetOrNull()) std::erase(old->toggles_, this);
   group_ = group;

@@ -85,6 +85,9 @@ class Toggle : public Selectable {
   std::uint16_t Kinds() const override { return Selectable::Kinds() | PointerKind::Click; }
   void OnPointerClick(PointerEvent&) override;
   void WhenDestroyed() override { SetGroup(nullptr); }
+  /// Unless set, the checkmark is the graphic below called "Checkmark", and the group the one on
+  /// the parent object.
+  void WhenStarted() override;
 
   template <class V>
   void Fields(V& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -32,6 +33,16 @@ void Slider::SetValue(float v, bool notify) {
 }
 
 float Slider::NormalizedValue() const { return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_); }
+
+void Slider::WhenStarted() {
+  auto box = [&](const char* name) -> RectBox* {
+    SceneObject* o = Object().FindDeep(name);
+    return o ? o->Get<RectBox>() : nullptr;
+  };
+  if (!fill_) fill_ = box("Fill");
+  if (!handle_) handle_ = box("Handle");
+  SetValue(value_, false);
+}
 
 void Slider::SetFillBox(Ref<RectBox> box) {
   fill_ = box;

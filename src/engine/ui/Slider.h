@@ -33,6 +33,8 @@ class Slider : public Component, public PointerHandler {
   void OnPointerDown(PointerEvent& e) override { SetFromPointer(e.position); }
   void OnDrag(PointerEvent& e) override { SetFromPointer(e.position); }
   void WhenEnabled() override { UpdateVisuals(); }
+  /// Unless set, the fill and handle are the boxes below called "Fill" and "Handle".
+  void WhenStarted() override;
 
   template <class V>
   void Fields(V& v) {

@@ -197,4 +197,32 @@ TEST_F(WidgetsTest, InputFieldTakesChineseAndBackspacesWholeCharacters) {
   EXPECT_EQ(field.String(), "-123");
 }
 
+// Built as a template would be: fields only, parts found by their names.
+TEST_F(WidgetsTest, PartsAreFoundByName) {
+  SceneObject& s = Box("slider", {960, 200}, {400, 40});
+  auto& slider = s.Add<engine::Slider>();
+  slider.SetRange(0, 4);
+  auto& fill = *Box("Fill", {0, 0}, {0, 0}, &s).Get<engine::RectBox>();
+  SceneObject& f = Box("field", {960, 500}, {400, 80});
+  f.Add<engine::Image>();
+  auto& field = f.Add<engine::InputField>();
+  auto& text = Box("Text", {200, 40}, {380, 60}, &f).Add<engine::Text>();
+  auto& hint = Box("Placeholder", {200, 40}, {380, 60}, &f).Add<engine::Text>();
+  field.SetString("<b>汤</b>");
+  SceneObject& group = Box("modes", {960, 800}, {600, 100});
+  group.Add<engine::ToggleGroup>();
+  auto& toggle = Box("easy", {100, 50}, {100, 100}, &group).Add<engine::Toggle>();
+  auto& check = Box("Checkmark", {50, 50}, {40, 40}, &toggle.Object()).Add<engine::Image>();
+  Frame();
+
+  slider.SetValue(1);
+  EXPECT_FLOAT_EQ(fill.AnchorMax().x, 0.25f);
+  EXPECT_EQ(text.ShownText(), "<b>汤</b>");  // typed text is never read as tags
+  EXPECT_FALSE(hint.Enabled());
+  EXPECT_FALSE(check.Enabled());
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(check.Enabled());
+  EXPECT_EQ(toggle.Group(), group.Get<engine::ToggleGroup>());
+}
+
 }  // namespace
