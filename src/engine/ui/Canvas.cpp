@@ -5,6 +5,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ void Canvas::WhenCreated() {
   if (!Get<RectBox>()) Object().Add<RectBox>();
 }
 
-void Canvas::WhenEnabled() { Engine::Current().Get<Canvases>().Add(*this); }
+void Canvas::WhenEnabled() {
+  Engine& engine = Engine::Current();
+  engine.Get<Canvases>().Add(*this);
+  engine.Get<EventSystem>();  // widgets on screen take input without further wiring
+}
 
 void Canvas::WhenDisabled() {
   if (Engine::HasCurrent()) Engine::Current().Get<Canvases>().Remove(*this);

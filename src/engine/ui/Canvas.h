@@ -8,7 +8,8 @@
 // each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas
 // groups' alpha and hit flags, and the clipping of each graphic. The app connects the renderer:
 //   renderer.AddOverlaySubmitter([&](DrawList& l, glm::ivec2 s) { canvases.SubmitOverlay(l, s); });
-// camera canvases are drawn through their graphics' Drawable::Submit.
+// camera canvases are drawn through their graphics' Drawable::Submit. The first live canvas also makes
+// the EventSystem module, so widgets take input with no more wiring.
 #include <functional>
 #include <optional>
 #include <unordered_map>

@@ -113,9 +113,10 @@ void InputField::EachFrame() {
   bool edited = false;
   if (!input.TextTyped().empty()) {
     std::u32string typed = Filter(DecodeUtf8(input.TextTyped()), caret);
-    if (limit_ > 0)
-      typed.resize(std::min(
-          typed.size(), static_cast<size_t>(limit_) - std::min(value.size(), static_cast<size_t>(limit_))));
+    if (limit_ > 0) {  // what does not fit is dropped, not what follows the caret
+      size_t room = static_cast<size_t>(limit_) - std::min(value.size(), static_cast<size_t>(limit_));
+      typed.resize(std::min(typed.size(), room));
+    }
     value.insert(caret, typed);
     caret += typed.size();
     edited = true;

@@ -187,10 +187,25 @@ TEST_F(WidgetsTest, InputFieldTakesChineseAndBackspacesWholeCharacters) {
   EXPECT_EQ(changed, (std::vector<std::string>{"炖锅", "炖锅a", "炖锅", "炖"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"炖"}));
 
-  // The limit counts characters; integers take digits and a leading minus.
+  // The limit counts characters, typed or set; integers take digits and a leading minus.
   field.SetCharacterLimit(3);
   field.SetString("食谱加载");
   EXPECT_EQ(field.String(), "食谱加");
+  Move(At(960, 540));
+  Press(true);
+  Press(false);
+  input.KeyDown("Home");
+  Frame();
+  input.Text("好吃");
+  Frame();
+  EXPECT_EQ(field.String(), "食谱加");  // full: the typed text is dropped, the rest kept
+  input.KeyDown("Backspace");           // nothing before the caret at the start
+  input.KeyDown("Delete");
+  Frame();
+  input.Text("汤");
+  Frame();
+  EXPECT_EQ(field.String(), "汤谱加");
+  field.EndEdit();
   field.SetContentType(engine::ContentType::Integer);
   field.SetCharacterLimit(0);
   field.SetString("-1a2-3");
