@@ -29,6 +29,8 @@ class ScrollView : public Component, public PointerHandler {
   void WhenCreated() override;
   /// Unless set, the content is the child called "Content".
   void WhenStarted() override;
+  /// Content that grew or shrank is clamped again.
+  void EachLateFrame() override { Clamp(); }
 
   template <class V>
   void Fields(V& v) {

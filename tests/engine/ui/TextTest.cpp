@@ -138,9 +138,14 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters) {
   Text& t = MakeText({200, 400}, "one two three four");
   t.SetFontSize(32);
   t.Mesh();
-  int wrapped = t.LineCount();
-  EXPECT_GE(wrapped, 2);
-  // No line starts inside a word: every line's first glyph follows a space in the source.
+  EXPECT_GE(t.LineCount(), 2);
+  // No line starts inside a word: each line's first character follows a space.
+  const std::string source = "one two three four";
+  for (size_t i = 1; i < source.size(); ++i)
+    if (t.CaretPosition(i).y != t.CaretPosition(i - 1).y) {
+      EXPECT_EQ(source[i - 1], ' ') << "line break before " << i;
+      EXPECT_FLOAT_EQ(t.CaretPosition(i).x, -100);  // at the box's left edge
+    }
   t.SetWrap(false);
   t.Mesh();
   EXPECT_EQ(t.LineCount(), 1);

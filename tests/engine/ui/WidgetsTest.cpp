@@ -110,9 +110,10 @@ TEST_F(ScrollTest, DragAndWheelScrollWithinTheContent) {
   scroll->ScrollBy({50, -20});  // vertical only, and not above the top
   EXPECT_EQ(content->AnchoredPosition(), glm::vec2(0, 0));
 
-  // Short content rests at the top.
-  content->SetSizeDelta({0, 100});
+  // Content that shrinks while scrolled comes back to the top.
   scroll->ScrollBy({0, 500});
+  content->SetSizeDelta({0, 100});
+  Frame();
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
 }
 
