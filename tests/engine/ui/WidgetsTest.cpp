@@ -55,6 +55,19 @@ TEST_F(WidgetsTest, SliderFollowsThePointerAndKeepsItsRange) {
   EXPECT_NEAR(handle.WorldRect().Center().x, 460 + 300, 0.01);
   slider.SetValue(-5);
   EXPECT_FLOAT_EQ(slider.Value(), 0);
+
+  SceneObject& v = Box("zoom", {300, 540}, {40, 400});  // spans y 340..740
+  v.Add<engine::Image>();
+  auto& vertical = v.Add<engine::Slider>();
+  vertical.SetDirection(engine::SliderDirection::BottomToTop);
+  auto& vHandle = *Box("Handle", {0, 0}, {30, 30}, &v).Get<engine::RectBox>();
+  vertical.SetHandleBox(&vHandle);
+  vertical.SetRange(0, 10);
+  Move(At(310, 440));
+  Press(true);
+  Press(false);
+  EXPECT_FLOAT_EQ(vertical.Value(), 2.5f);
+  EXPECT_EQ(vHandle.AnchorMin(), glm::vec2(0, 0.25f));
 }
 
 class ScrollTest : public WidgetsTest {
