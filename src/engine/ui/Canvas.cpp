@@ -45,8 +45,9 @@ void Canvas::Refresh(glm::ivec2 screen) {
   if (renderMode_ == engine::RenderMode::ScreenOverlay) {
     box->Drive(size, {0, 0});
     glm::vec3 p = o.LocalPosition();
-    if (p.x != 0 || p.y != 0) o.SetLocalPosition({0, 0, p.z});
-    if (o.LocalScale() != glm::vec3(scale, scale, 1)) o.SetLocalScale({scale, scale, 1});
+    float top = static_cast<float>(screen.y);
+    if (p.x != 0 || p.y != top) o.SetLocalPosition({0, top, p.z});
+    if (o.LocalScale() != glm::vec3(scale, -scale, 1)) o.SetLocalScale({scale, -scale, 1});
   } else {
     box->Drive(size, {0.5f, 0.5f});
   }
@@ -94,16 +95,14 @@ void Canvas::SubmitGraphic(DrawList& list, Graphic& g) {
 }
 
 std::optional<glm::vec2> Canvas::PixelsToWorld(glm::vec2 pixels) const {
-  if (renderMode_ == engine::RenderMode::ScreenOverlay)
-    return glm::vec2(pixels.x, static_cast<float>(screen_.y) - pixels.y);
+  if (renderMode_ == engine::RenderMode::ScreenOverlay) return pixels;
   auto& map = Engine::Current().Get<Canvases>().CameraToWorld();
   if (!map || !camera_) return std::nullopt;
   return map(*camera_, pixels);
 }
 
 std::optional<glm::vec2> Canvas::WorldToPixels(glm::vec2 world) const {
-  if (renderMode_ == engine::RenderMode::ScreenOverlay)
-    return glm::vec2(world.x, static_cast<float>(screen_.y) - world.y);
+  if (renderMode_ == engine::RenderMode::ScreenOverlay) return world;
   auto& map = Engine::Current().Get<Canvases>().CameraToPixels();
   if (!map || !camera_) return std::nullopt;
   return map(*camera_, world);

@@ -1,8 +1,9 @@
 #pragma once
 // Canvases: roots of widget trees. A screen-overlay canvas covers the screen: its box is the screen in
-// layout units (screen pixels / scale factor) and its object is scaled so that world units below it are
-// screen pixels from the bottom left, y up; that is the unit of the overlay's vertices. A camera canvas
-// stands in the world where its object is and draws through one camera.
+// layout units (screen pixels / scale factor, y up as in every box) and its root object is placed and
+// scaled (y mirrored) so that world units below it are screen pixels from the top left, y down, which is
+// what the renderer's overlay pass takes for vertices and clips. A screen-overlay canvas is a root
+// object. A camera canvas stands in the world where its object is and draws through one camera.
 //
 // The Canvases module keeps the live root canvases, lays them out once a frame (late phase) and walks
 // each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas

@@ -9,7 +9,7 @@ using uitest::UiTest;
 using LayoutTest = UiTest;
 
 // A box pinned to the top right corner, a stretched bar along the bottom and a centred panel, on
-// screens from 4:3 to 21:9. Positions are screen pixels from the bottom left.
+// screens from 4:3 to 21:9. World units on an overlay canvas are screen pixels from the top left.
 TEST_F(LayoutTest, AnchorsHoldAcrossAspects) {
   struct Case {
     glm::ivec2 screen;
@@ -45,12 +45,12 @@ TEST_F(LayoutTest, AnchorsHoldAcrossAspects) {
     float s = c.scale;
     engine::UiRect r = corner.WorldRect();
     EXPECT_NEAR(r.max.x, screen.x - 20 * s, 0.01);
-    EXPECT_NEAR(r.max.y, screen.y - 10 * s, 0.01);
+    EXPECT_NEAR(r.min.y, 10 * s, 0.01);
     EXPECT_NEAR(r.Size().x, 200 * s, 0.01);
     r = bar.WorldRect();
     EXPECT_NEAR(r.min.x, 20 * s, 0.01);
     EXPECT_NEAR(r.max.x, screen.x - 20 * s, 0.01);
-    EXPECT_NEAR(r.min.y, 0, 0.01);
+    EXPECT_NEAR(r.max.y, screen.y, 0.01);
     EXPECT_NEAR(r.Size().y, 100 * s, 0.01);
     r = panel.WorldRect();
     EXPECT_NEAR(r.Center().x, screen.x / 2, 0.01);
@@ -79,8 +79,8 @@ TEST_F(LayoutTest, RectIsLocalToThePivotAndNestsInItsParent) {
   EXPECT_EQ(local.min, glm::vec2(-45, -90));  // 180 x 180, a quarter of the width left of the pivot
   EXPECT_EQ(local.max, glm::vec2(135, 90));
   auto corners = inner.WorldCorners();
-  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(305, 110));
-  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(485, 290));
+  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(305, 1080 - 110));  // the box's bottom left
+  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(485, 1080 - 290));
 }
 
 TEST_F(LayoutTest, RebuildsOnlyWhenSomethingChanged) {
