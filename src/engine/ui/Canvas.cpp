@@ -1,0 +1,217 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+// ---- Canvas
+
+void Canvas::WhenCreated() {
+  if (!Get<RectBox>()) Object().Add<RectBox>();
+}
+
+void Canvas::WhenEnabled() {
+  Engine& engine = Engine::Current();
+  engine.Get<Canvases>().Add(*this);
+  engine.Get<EventSystem>();  // widgets on screen take input without further wiring
+}
+
+void Canvas::WhenDisabled() {
+  if (Engine::HasCurrent()) Engine::Current().Get<Canvases>().Remove(*this);
+}
+
+bool Canvas::DrawsFor(const Camera& camera) const {
+  if (renderMode_ != engine::RenderMode::Camera) return false;
+  const Component* mine = camera_.GetOrNull();
+  // The camera's type is not known here: compare whole objects.
+  return mine && dynamic_cast<const void*>(mine) == static_cast<const void*>(&camera);
+}
+
+void Canvas::Refresh(glm::ivec2 screen) {
+  screen_ = screen;
+  auto* scaler = Get<CanvasScaler>();
+  float scale = scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFor(screen) : scaleFactor_;
+  if (!(scale > 0)) scale = 1;
+  effectiveScale_ = scale;
+  RectBox* box = Get<RectBox>();
+  if (!box) box = &Object().Add<RectBox>();
+  glm::vec2 size = glm::vec2(screen) / scale;
+  SceneObject& o = Object();
+  if (renderMode_ == engine::RenderMode::ScreenOverlay) {
+    box->Drive(size, {0, 0});
+    glm::vec3 p = o.LocalPosition();
+    float top = static_cast<float>(screen.y);
+    if (p.x != 0 || p.y != top) o.SetLocalPosition({0, top, p.z});
+    if (o.LocalScale() != glm::vec3(scale, -scale, 1)) o.SetLocalScale({scale, -scale, 1});
+  } else {
+    box->Drive(size, {0.5f, 0.5f});
+  }
+  items_.clear();
+  index_.clear();
+  Walk(o, std::nullopt, 1, true, true);
+}
+
+void Canvas::Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable,
+                  bool blocks) {
+  if (!obj.ActiveInHierarchy() || obj.IsDestroyed()) return;
+  // Lays out every box, so that positions read after the late phase are current.
+  if (auto* box = obj.Get<RectBox>()) box->LayoutVersion();
+  if (auto* g = obj.Get<CanvasGroup>(); g && g->IsActiveAndEnabled()) {
+    alpha *= g->Alpha();
+    interactable = interactable && g->Interactable();
+    blocks = blocks && g->BlocksHits();
+  }
+  if (auto* c = obj.Get<ClipBox>(); c && c->IsActiveAndEnabled())
+    if (auto* box = obj.Get<RectBox>()) {
+      UiRect r = box->WorldRect();
+      ClipRect mine{r.min, r.max};
+      if (clip) {
+        mine.min = glm::max(mine.min, clip->min);
+        mine.max = glm::max(mine.min, glm::min(mine.max, clip->max));
+      }
+      clip = mine;
+    }
+  for (auto& c : obj.Components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
+      index_[g] = items_.size();
+      items_.push_back({g, clip, alpha, interactable, blocks, 0});
+    }
+  for (size_t i = 0; i < obj.ChildCount(); ++i) Walk(*obj.Child(i), clip, alpha, interactable, blocks);
+}
+
+const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
+  auto it = index_.find(&g);
+  return it == index_.end() ? nullptr : &items_[it->second];
+}
+
+void Canvas::SubmitGraphic(DrawList& list, Graphic& g) {
+  if (const CanvasItem* item = ItemOf(g))
+    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->sequence}, item->alpha, item->clip);
+}
+
+std::optional<glm::vec2> Canvas::PixelsToWorld(glm::vec2 pixels) const {
+  if (renderMode_ == engine::RenderMode::ScreenOverlay) return pixels;
+  auto& map = Engine::Current().Get<Canvases>().CameraToWorld();
+  if (!map || !camera_) return std::nullopt;
+  return map(*camera_, pixels);
+}
+
+std::optional<glm::vec2> Canvas::WorldToPixels(glm::vec2 world) const {
+  if (renderMode_ == engine::RenderMode::ScreenOverlay) return world;
+  auto& map = Engine::Current().Get<Canvases>().CameraToPixels();
+  if (!map || !camera_) return std::nullopt;
+  return map(*camera_, world);
+}
+
+// ---- CanvasScaler
+
+float CanvasScaler::ScaleFor(glm::ivec2 screen) const {
+  if (screen.x <= 0 || screen.y <= 0 || reference_.x <= 0 || reference_.y <= 0) return 1;
+  float logWidth = std::log2(static_cast<float>(screen.x) / reference_.x);
+  float logHeight = std::log2(static_cast<float>(screen.y) / reference_.y);
+  float m = std::clamp(match_, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * m);
+}
+
+// ---- ClipBox
+
+void ClipBox::WhenCreated() {
+  if (!Get<RectBox>()) Object().Add<RectBox>();
+}
+
+// ---- Canvases
+
+Canvases::Canvases(Engine& engine) : engine_(engine) {
+  lateId_ = engine.GetScene().LateListeners().Connect([this](float) { Refresh(); });
+}
+
+Canvases::~Canvases() = default;  // the scene ends before the modules
+
+void Canvases::Add(Canvas& c) {
+  if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+
+void Canvases::Remove(Canvas& c) { std::erase(canvases_, &c); }
+
+std::vector<Canvas*> Canvases::Sorted() const {
+  std::vector<Canvas*> out;
+  for (Canvas* c : canvases_) {
+    SceneObject* p = c->Object().Parent();
+    bool nested = p && p->GetInParent<Canvas>();
+    if (!nested) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  return out;
+}
+
+glm::ivec2 Canvases::Screen() const { return engine_.Get<Input>().ScreenSize(); }
+
+void Canvases::Refresh() { Refresh(Screen()); }
+
+void Canvases::Refresh(glm::ivec2 screen) {
+  std::uint64_t next = 1;
+  for (Canvas* c : Sorted()) {
+    c->Refresh(screen);
+    for (auto& item : c->items_) item.sequence = next++;
+  }
+}
+
+void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
+  Refresh(screenPixels);
+  for (Canvas* c : Sorted()) {
+    if (c->RenderMode() != RenderMode::ScreenOverlay) continue;
+    for (auto& item : c->items_)
+      item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.sequence}, item.alpha, item.clip);
+  }
+}
+
+void Canvases::SubmitCamera(DrawList& list, const Camera& camera) {
+  for (Canvas* c : Sorted())
+    if (c->DrawsFor(camera))
+      for (auto& item : c->items_) c->SubmitGraphic(list, *item.graphic);
+}
+
+void Canvases::SetCameraMapping(ToWorld toWorld, ToPixels toPixels) {
+  toWorld_ = std::move(toWorld);
+  toPixels_ = std::move(toPixels);
+}
+
+namespace {
+Canvas* RootCanvas(SceneObject& obj) {
+  Canvas* canvas = nullptr;
+  for (SceneObject* o = &obj; o; o = o->Parent())
+    if (auto* c = o->Get<Canvas>()) canvas = c;
+  return canvas;
+}
+}  // namespace
+
+std::optional<glm::vec2> PixelsToLocal(RectBox& box, glm::vec2 pixels) {
+  Canvas* canvas = RootCanvas(box.Object());
+  if (!canvas) return std::nullopt;
+  auto world = canvas->PixelsToWorld(pixels);
+  if (!world) return std::nullopt;
+  return box.WorldToLocal(*world);
+}
+
+std::optional<glm::vec4> ScreenRectOf(RectBox& box) {
+  Canvas* canvas = nullptr;
+  for (SceneObject* o = &box.Object(); o; o = o->Parent())
+    if (auto* c = o->Get<Canvas>()) canvas = c;
+  if (!canvas) return std::nullopt;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (auto& corner : box.WorldCorners()) {
+    auto p = canvas->WorldToPixels(glm::vec2(corner));
+    if (!p) return std::nullopt;
+    lo = glm::min(lo, *p);
+    hi = glm::max(hi, *p);
+  }
+  return glm::vec4(lo, hi - lo);
+}
+
+}  // namespace engine

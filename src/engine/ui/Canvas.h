@@ -1,0 +1,193 @@
+#pragma once
+// Canvases: roots of widget trees. A screen-overlay canvas covers the screen: its box is the screen in
+// layout units (screen pixels / scale factor, y up as in every box) and its root object is placed and
+// scaled (y mirrored) so that world units below it are screen pixels from the top left, y down, which is
+// what the renderer's overlay pass takes for vertices and clips. A screen-overlay canvas is a root
+// object. A camera canvas stands in the world where its object is and draws through one camera.
+//
+// The Canvases module keeps the live root canvases, lays them out once a frame (late phase) and walks
+// each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas
+// groups' alpha and hit flags, and the clipping of each graphic. The app connects the renderer:
+//   renderer.AddOverlaySubmitter([&](DrawList& l, glm::ivec2 s) { canvases.SubmitOverlay(l, s); });
+// camera canvases are drawn through their graphics' Drawable::Submit. The first live canvas also makes
+// the EventSystem module, so widgets take input with no more wiring.
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectBox.h"
+
+namespace engine {
+
+class Camera;
+
+enum class RenderMode { ScreenOverlay = 0, Camera = 1 };
+
+/// What the tree walk found for one graphic.
+struct CanvasItem {
+  Graphic* graphic = nullptr;
+  std::optional<ClipRect> clip;  // world units
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksHits = true;
+  std::uint64_t sequence = 0;
+};
+
+class Canvas : public Component {
+ public:
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  engine::RenderMode RenderMode() const { return renderMode_; }
+  void SetRenderMode(engine::RenderMode m) { renderMode_ = m; }
+  /// The camera a camera canvas draws through (a Camera component).
+  Ref<Component> CameraRef() const { return camera_; }
+  void SetCamera(Ref<Component> camera) { camera_ = camera; }
+  /// Used when the object has no CanvasScaler.
+  float ScaleFactor() const { return scaleFactor_; }
+  void SetScaleFactor(float s) { scaleFactor_ = s; }
+  /// The scale in force since the last layout (the scaler's when there is one).
+  float EffectiveScale() const { return effectiveScale_; }
+
+  bool DrawsFor(const Camera& camera) const;
+  /// Lays out for a screen of `screen` pixels and walks the tree.
+  void Refresh(glm::ivec2 screen);
+  /// Graphics in draw order, as of the last refresh.
+  const std::vector<CanvasItem>& Items() const { return items_; }
+  const CanvasItem* ItemOf(const Graphic& g) const;
+  void SubmitGraphic(DrawList& list, Graphic& g);
+  /// Screen pixels (from the top left) to world units; empty when a camera canvas has no mapping.
+  std::optional<glm::vec2> PixelsToWorld(glm::vec2 pixels) const;
+  /// World units to screen pixels from the top left.
+  std::optional<glm::vec2> WorldToPixels(glm::vec2 world) const;
+
+  void WhenCreated() override;
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+  template <class V>
+  void Fields(V& v) {
+    v("sortingOrder", sortingOrder_);
+    v("renderMode", renderMode_);
+    v("scaleFactor", scaleFactor_);
+  }
+  STEW_REFLECT(Canvas, Component)
+
+ private:
+  friend class Canvases;
+  void Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable, bool blocks);
+
+  int sortingOrder_ = 0;
+  engine::RenderMode renderMode_ = engine::RenderMode::ScreenOverlay;
+  Ref<Component> camera_;
+  float scaleFactor_ = 1;
+  float effectiveScale_ = 1;
+  glm::ivec2 screen_{1920, 1080};
+  std::vector<CanvasItem> items_;
+  std::unordered_map<const Graphic*, size_t> index_;
+  std::uint64_t firstSequence_ = 0;
+};
+
+/// Scales a canvas with the screen from a reference resolution. `match` blends, in log space, between
+/// fitting the width (0) and the height (1).
+class CanvasScaler : public Component {
+ public:
+  glm::vec2 ReferenceResolution() const { return reference_; }
+  void SetReferenceResolution(glm::vec2 r) { reference_ = r; }
+  float Match() const { return match_; }
+  void SetMatch(float m) { match_ = m; }
+  float ScaleFor(glm::ivec2 screen) const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("referenceResolution", reference_);
+    v("match", match_);
+  }
+  STEW_REFLECT(CanvasScaler, Component)
+
+ private:
+  glm::vec2 reference_{1920, 1080};
+  float match_ = 0.5f;
+};
+
+/// Fades and gates a subtree: alpha multiplies, and nested groups combine (alphas multiply, the flags
+/// must all be on).
+class CanvasGroup : public Component {
+ public:
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; }
+  /// Off: widgets below are hit but do not react.
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  /// Off: the hit test looks through the subtree.
+  bool BlocksHits() const { return blocksHits_; }
+  void SetBlocksHits(bool on) { blocksHits_ = on; }
+
+  template <class V>
+  void Fields(V& v) {
+    v("alpha", alpha_);
+    v("interactable", interactable_);
+    v("blocksHits", blocksHits_);
+  }
+  STEW_REFLECT(CanvasGroup, Component)
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksHits_ = true;
+};
+
+/// Clips the graphics below it (and their hits) to its box. Nested clips intersect.
+class ClipBox : public Component {
+ public:
+  void WhenCreated() override;
+  STEW_REFLECT(ClipBox, Component)
+};
+
+class Canvases : public Module {
+ public:
+  explicit Canvases(Engine& engine);
+  ~Canvases() override;
+
+  void Add(Canvas& c);
+  void Remove(Canvas& c);
+  /// Root canvases by sorting order (ties: the order they became live).
+  std::vector<Canvas*> Sorted() const;
+  /// Lays out and walks every root canvas for the input's screen size (or `screen`).
+  void Refresh();
+  void Refresh(glm::ivec2 screen);
+  /// Adds every screen-overlay canvas, lower sorting order first.
+  void SubmitOverlay(DrawList& list, glm::ivec2 screenPixels);
+  /// Adds every canvas that draws through `camera`; for renderers that draw widgets by camera rather
+  /// than by drawable (use one way or the other).
+  void SubmitCamera(DrawList& list, const Camera& camera);
+
+  /// How a camera canvas maps screen pixels to world units and back; the render layer installs it.
+  using ToWorld = std::function<std::optional<glm::vec2>(const Component& camera, glm::vec2 pixels)>;
+  using ToPixels = std::function<std::optional<glm::vec2>(const Component& camera, glm::vec2 world)>;
+  void SetCameraMapping(ToWorld toWorld, ToPixels toPixels);
+  const ToWorld& CameraToWorld() const { return toWorld_; }
+  const ToPixels& CameraToPixels() const { return toPixels_; }
+  glm::ivec2 Screen() const;
+
+ private:
+  Engine& engine_;
+  std::vector<Canvas*> canvases_;
+  ToWorld toWorld_;
+  ToPixels toPixels_;
+  int lateId_ = 0;
+};
+
+/// Screen pixels (from the top left) in a box's own units; empty when it cannot map.
+std::optional<glm::vec2> PixelsToLocal(RectBox& box, glm::vec2 pixels);
+
+/// Screen rectangle of a box as [x, y, w, h] in pixels from the top left (for the playtest's `see`);
+/// empty when it is on no canvas or its canvas cannot map.
+std::optional<glm::vec4> ScreenRectOf(RectBox& box);
+
+}  // namespace engine

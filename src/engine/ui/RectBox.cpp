@@ -1,0 +1,81 @@
+#include "engine/ui/RectBox.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void RectBox::Drive(glm::vec2 size, glm::vec2 pivot) {
+  driven_ = true;
+  drivenSize_ = size;
+  pivot_ = pivot;
+}
+
+void RectBox::Update() {
+  SceneObject* parentObject = Object().Parent();
+  RectBox* parent = driven_ || !parentObject ? nullptr : parentObject->Get<RectBox>();
+  unsigned parentVersion = parent ? parent->LayoutVersion() : 0;
+  Inputs now{anchorMin_, anchorMax_,    pivot_,  anchoredPosition_, sizeDelta_,
+             parent,     parentVersion, driven_, drivenSize_};
+  if (computed_ && now == seen_) return;
+  seen_ = now;
+  computed_ = true;
+  ++rebuilds_;
+
+  glm::vec2 size;
+  glm::vec2 position = position_;
+  if (driven_) {
+    size = drivenSize_;
+  } else {
+    UiRect pr = parent ? parent->rect_ : UiRect{};
+    glm::vec2 aMin = pr.min + anchorMin_ * pr.Size();
+    glm::vec2 aMax = pr.min + anchorMax_ * pr.Size();
+    size = aMax - aMin + sizeDelta_;
+    position = aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
+  }
+  UiRect rect{-pivot_ * size, (glm::vec2(1) - pivot_) * size};
+  if (rect != rect_) {
+    rect_ = rect;
+    ++version_;
+  }
+  if (!driven_ && (position != position_ || rebuilds_ == 1)) {
+    position_ = position;
+    glm::vec3 local = Object().LocalPosition();
+    if (local.x != position.x || local.y != position.y)
+      Object().SetLocalPosition({position.x, position.y, local.z});
+  }
+}
+
+UiRect RectBox::Rect() {
+  Update();
+  return rect_;
+}
+
+unsigned RectBox::LayoutVersion() {
+  Update();
+  return version_;
+}
+
+std::array<glm::vec3, 4> RectBox::WorldCorners() {
+  UiRect r = Rect();
+  const SceneObject& o = Object();
+  return {o.TransformPoint({r.min.x, r.min.y, 0}), o.TransformPoint({r.max.x, r.min.y, 0}),
+          o.TransformPoint({r.max.x, r.max.y, 0}), o.TransformPoint({r.min.x, r.max.y, 0})};
+}
+
+UiRect RectBox::WorldRect() {
+  auto c = WorldCorners();
+  UiRect out{glm::vec2(c[0]), glm::vec2(c[0])};
+  for (auto& p : c) {
+    out.min = glm::min(out.min, glm::vec2(p));
+    out.max = glm::max(out.max, glm::vec2(p));
+  }
+  return out;
+}
+
+glm::vec2 RectBox::WorldToLocal(glm::vec2 world) const {
+  return glm::vec2(Object().InverseTransformPoint({world, 0}));
+}
+
+bool RectBox::ContainsWorld(glm::vec2 world) { return Rect().Contains(WorldToLocal(world)); }
+
+}  // namespace engine

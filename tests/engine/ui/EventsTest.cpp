@@ -1,0 +1,191 @@
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::PointerEvent;
+using engine::PointerKind;
+using engine::SceneObject;
+
+std::vector<std::string>* journal = nullptr;
+
+// Notes every event it takes, with the object it went to.
+struct Recorder : engine::Component, engine::PointerHandler {
+  std::uint16_t kinds = 0xFFFF;
+  std::uint16_t Kinds() const override { return kinds; }
+  void Note(const char* what) { journal->push_back(Object().Name() + "." + what); }
+  void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+  void OnPointerExit(PointerEvent&) override { Note("exit"); }
+  void OnPointerDown(PointerEvent&) override { Note("down"); }
+  void OnPointerUp(PointerEvent&) override { Note("up"); }
+  void OnPointerClick(PointerEvent&) override { Note("click"); }
+  void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+  void OnDrag(PointerEvent&) override { Note("drag"); }
+  void OnEndDrag(PointerEvent&) override { Note("end"); }
+  void OnDrop(PointerEvent& e) override {
+    Note("drop");
+    journal->push_back("dragged " + e.dragged->Name());
+  }
+  STEW_REFLECT(Recorder, engine::Component)
+};
+
+class EventsTest : public uitest::UiTest {
+ protected:
+  EventsTest() { journal = &lines; }
+  ~EventsTest() override { journal = nullptr; }
+  SceneObject& Widget(const char* name, glm::vec2 pos, glm::vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& o = Box(name, pos, size, parent);
+    o.Add<engine::Image>();
+    return o;
+  }
+  // Pixels from the top left for a point given from the bottom left of the 1920 x 1080 screen.
+  static glm::vec2 At(float x, float y) { return {x, 1080 - y}; }
+  void Move(glm::vec2 p) {
+    input.PointerMoved(p);
+    Frame();
+  }
+  void Down() {
+    input.PointerDown(engine::PointerButton::Left);
+    Frame();
+  }
+  void Up() {
+    input.PointerUp(engine::PointerButton::Left);
+    Frame();
+  }
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+  std::vector<std::string> lines;
+  engine::EventSystem& events = engine.Get<engine::EventSystem>();
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(EventsTest, HitTestTakesTheTopmostAndRespectsGroupsAndCanvasOrder) {
+  SceneObject& back = Widget("back", {500, 500}, {400, 400});
+  SceneObject& front = Widget("front", {500, 500}, {100, 100});
+  EXPECT_EQ(events.HitTest(At(500, 500)), &front);  // later in the tree draws on top
+  EXPECT_EQ(events.HitTest(At(400, 400)), &back);
+  EXPECT_EQ(events.HitTest(At(100, 100)), nullptr);
+
+  front.Get<engine::Image>()->SetHitTarget(false);
+  EXPECT_EQ(events.HitTest(At(500, 500)), &back);
+  front.Get<engine::Image>()->SetHitTarget(true);
+
+  auto& group = front.Add<engine::CanvasGroup>();
+  group.SetBlocksHits(false);
+  EXPECT_EQ(events.HitTest(At(500, 500)), &back);
+  group.SetBlocksHits(true);
+  group.SetInteractable(false);  // hit, but handlers below do not take events
+  front.Add<Recorder>();
+  EXPECT_EQ(events.HitTest(At(500, 500)), &front);
+  EXPECT_FALSE(events.Handles(front, PointerKind::Click));
+
+  // A canvas with a higher sorting order is above, whatever the tree order.
+  SceneObject& popupRoot = scene.Create("popup");
+  popupRoot.Add<engine::Canvas>().SetSortingOrder(5);
+  SceneObject& popup = Widget("dialog", {500, 500}, {50, 50}, &popupRoot);
+  canvas->SetSortingOrder(10);
+  EXPECT_EQ(events.HitTest(At(500, 500)), &front);
+  canvas->SetSortingOrder(0);
+  EXPECT_EQ(events.HitTest(At(500, 500)), &popup);
+
+  // World objects answer only where no widget is.
+  SceneObject& tree = scene.Create("tree");
+  events.AddWorldRaycaster([&](glm::vec2) { return &tree; });
+  EXPECT_EQ(events.HitTest(At(100, 100)), &tree);
+  EXPECT_EQ(events.HitTest(At(500, 500)), &popup);
+}
+
+TEST_F(EventsTest, ClickBubblesAndNeedsDownAndUpOnTheSameHandler) {
+  SceneObject& panel = Widget("panel", {500, 500}, {400, 400});
+  panel.Add<Recorder>();
+  SceneObject& label = Widget("label", {200, 200}, {50, 50}, &panel);  // handles nothing: bubbles
+  SceneObject& other = Widget("other", {1500, 500}, {100, 100});
+  other.Add<Recorder>();
+  Move(At(500, 500));
+  EXPECT_EQ(Take(), (Lines{"panel.enter"}));
+  Down();
+  Up();
+  EXPECT_EQ(Take(), (Lines{"panel.down", "panel.up", "panel.click"}));
+  EXPECT_EQ(events.HandlerFor(&label, PointerKind::Click), &panel);
+  EXPECT_FALSE(events.Handles(label, PointerKind::Click));
+  EXPECT_TRUE(events.Tappable(panel, At(500, 500)));
+  EXPECT_FALSE(events.Tappable(label, At(500, 500)));
+
+  // Down on one, up on another: no click. The jump is a drag, which ends on release.
+  Down();
+  Move(At(1500, 500));
+  Up();
+  EXPECT_EQ(Take(), (Lines{"panel.down", "panel.exit", "other.enter", "panel.begin", "panel.drag", "panel.up",
+                           "other.drop", "dragged panel", "panel.end"}));
+}
+
+TEST_F(EventsTest, DragBeginsPastTheThreshold) {
+  SceneObject& card = Widget("card", {500, 500}, {300, 300});
+  card.Add<Recorder>().kinds = PointerKind::Down | PointerKind::Click | PointerKind::BeginDrag |
+                               PointerKind::Drag | PointerKind::EndDrag;
+  Move(At(500, 500));
+  Down();
+  Move(At(505, 500));  // within the threshold: still a tap
+  Up();
+  EXPECT_EQ(Take(), (Lines{"card.down", "card.click"}));
+  Down();
+  Move(At(520, 500));
+  Move(At(540, 500));
+  Up();
+  EXPECT_EQ(Take(), (Lines{"card.down", "card.begin", "card.drag", "card.drag", "card.end"}));
+}
+
+TEST_F(EventsTest, ButtonTintsByStateAndClicksOnlyWhenInteractable) {
+  SceneObject& o = Widget("ok", {500, 500}, {200, 90});
+  auto& button = o.Add<engine::Button>();
+  auto* image = o.Get<engine::Image>();
+  int clicks = 0;
+  button.OnClick().Connect([&] { ++clicks; });
+  Move(At(500, 500));
+  EXPECT_EQ(image->Tint(), button.HighlightedColour());
+  Down();
+  EXPECT_EQ(image->Tint(), button.PressedColour());
+  Up();
+  EXPECT_EQ(clicks, 1);
+  image->Mesh();
+  int builds = image->MeshBuilds();
+  button.SetInteractable(false);
+  EXPECT_EQ(image->Tint(), button.DisabledColour());
+  Down();
+  Up();
+  EXPECT_EQ(clicks, 1);
+  image->Mesh();
+  EXPECT_EQ(image->MeshBuilds(), builds);  // tinting rebuilds nothing
+}
+
+TEST_F(EventsTest, ToggleGroupKeepsOneOn) {
+  auto& group = scene.Create("group", &canvasObject).Add<engine::ToggleGroup>();
+  std::vector<engine::Toggle*> toggles;
+  std::vector<std::string> changes;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& o = Widget(i == 0 ? "a" : i == 1 ? "b" : "c", {200.0f + 300 * i, 500}, {100, 100});
+    auto& t = o.Add<engine::Toggle>();
+    t.SetGroup(&group);
+    t.OnValueChanged().Connect(
+        [&, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
+    toggles.push_back(&t);
+  }
+  auto tap = [&](float x) {
+    Move(At(x, 500));
+    Down();
+    Up();
+  };
+  tap(200);
+  tap(500);
+  tap(500);  // switching off is not allowed in the group
+  EXPECT_EQ(changes, (Lines{"0on", "0off", "1on"}));
+  EXPECT_FALSE(toggles[0]->IsOn());
+  EXPECT_TRUE(toggles[1]->IsOn());
+  group.SetAllowSwitchOff(true);
+  tap(500);
+  EXPECT_FALSE(toggles[1]->IsOn());
+}
+
+}  // namespace
