@@ -23,6 +23,8 @@ target_link_libraries(stew_detour INTERFACE Detour Recast)
 
 if(STEW_TESTS)
   find_package(GTest REQUIRED)
+  # The local HTTP server the network tests talk to; Debian ships it as a compiled library.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(STEW_BENCH)
   find_package(benchmark REQUIRED)

@@ -1,7 +1,9 @@
 #include "app/Registration.h"
 
+#include "engine/audio/AudioTypes.h"
+
 namespace app {
 
-void RegisterTypes() {}
+void RegisterTypes() { engine::RegisterAudioTypes(); }
 
 }  // namespace app
