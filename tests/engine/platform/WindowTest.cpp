@@ -34,7 +34,9 @@ TEST(WindowSizeTest, ParsesWidthByHeight) {
 
 struct FocusWatcher : engine::Component {
   std::vector<bool> seen;
+  bool quitting = false;
   void WhenFocusChanged(bool focused) override { seen.push_back(focused); }
+  void WhenQuitting() override { quitting = true; }
   STEW_REFLECT(FocusWatcher, engine::Component)
 };
 
@@ -160,6 +162,9 @@ TEST_F(WindowTest, FocusAndQuitReachTheEngine) {
     EXPECT_TRUE(w.QuitRequested()) << e.type;
     EXPECT_TRUE(other.QuitRequested()) << e.type;
   }
+  EXPECT_FALSE(watcher.quitting);
+  window.Handle(Event(SDL_APP_TERMINATING));
+  EXPECT_TRUE(watcher.quitting) << "the system's terminate event runs the quit hooks at once";
 }
 
 TEST(WindowOpenTest, AWindowDrawsFollowsResizesAndScreenSleep) {
