@@ -198,6 +198,30 @@ TEST_F(ShotTest, TheViewWidensWithTheScreenAndNothingSquashes) {
   }
 }
 
+struct Broken : engine::Drawable {
+  bool badBounds = false;
+  void Submit(engine::DrawList&, const Camera&) override { throw std::runtime_error("cannot submit"); }
+  std::optional<engine::Bounds> WorldBounds() const override {
+    if (badBounds) throw std::runtime_error("no bounds");
+    return engine::Bounds{{-1, -1}, {1, 1}};
+  }
+  STEW_REFLECT(Broken, engine::Drawable)
+};
+
+TEST_F(ShotTest, AFailingDrawableOrSubmitterIsLoggedAndTheFrameGoesOn) {
+  Add("quads/red", {-4, 0});
+  scene.Create("broken").Add<Broken>();
+  scene.Create("worse").Add<Broken>().badBounds = true;
+  engine.Get<engine::Renderer>().AddOverlaySubmitter(
+      [](engine::DrawList&, glm::ivec2) { throw std::runtime_error("no overlay"); });
+  engine::LogCapture log;
+  EXPECT_EQ(Shoot(), 1);
+  EXPECT_PIXEL(40, 45, rendertest::kRed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "broken (Broken): cannot submit"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "worse (Broken): no bounds"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "no overlay"));
+}
+
 TEST_F(ShotTest, AMissingPageDrawsWhiteAndWarnsOnce) {
   std::filesystem::remove(dir / "atlases" / "other_0.png");
   Add("other/yellow", {0, 0});
