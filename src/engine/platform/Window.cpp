@@ -31,6 +31,7 @@ Window::~Window() {
     SDL_GL_DeleteContext(context_);
   }
   if (window_) {
+    SDL_DelEventWatch(&Window::Watch, this);
     SDL_StopTextInput();
     SDL_DestroyWindow(window_);
   }
@@ -77,7 +78,13 @@ void Window::Open(const WindowOptions& options) {
   else
     SDL_DisableScreenSaver();
   SDL_StartTextInput();
+  SDL_AddEventWatch(&Window::Watch, this);
   Resized();
+}
+
+int Window::Watch(void* self, SDL_Event* event) {
+  if (event->type == SDL_APP_TERMINATING) static_cast<Window*>(self)->Handle(*event);
+  return 1;
 }
 
 void Window::SetSize(glm::ivec2 pixels) {
@@ -126,9 +133,13 @@ void Window::Handle(const SDL_Event& e) {
   auto button = [](Uint8 b) { return b == SDL_BUTTON_RIGHT ? PointerButton::Right : PointerButton::Left; };
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
       quit_ = true;
       engine_.RequestQuit();
+      break;
+    case SDL_APP_TERMINATING:
+      // The system may end the process before the loop comes round again: the quit hooks run now.
+      quit_ = true;
+      engine_.Quit();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

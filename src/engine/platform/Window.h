@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: an SDL window with a GLES 3.0 context (resizable, vsync), whose event pump feeds
 // Input, the engine's focus and a quit flag, and whose size the renderer and Input follow. Headless, it
-// opens nothing: the renderer makes an offscreen context only when asked to draw.
+// opens nothing: the renderer makes an offscreen context only when asked to draw. The game's loop:
+//   while (!window.QuitRequested()) { window.PumpEvents(); engine.Frame(seconds); window.Present(); }
+//   engine.Quit();
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,7 @@ class Window : public Module {
   void Handle(const SDL_Event& event);
 
  private:
+  static int Watch(void* self, SDL_Event* event);
   void Resized();
   glm::vec2 ToPixels(glm::vec2 windowPoint) const;
 

@@ -48,4 +48,11 @@ glm::vec2 Camera::WorldToScreen(glm::vec3 world, glm::ivec2 screen) const {
   return {(world.x - r.min.x) / (r.max.x - r.min.x) * s.x, (r.max.y - world.y) / (r.max.y - r.min.y) * s.y};
 }
 
+glm::vec4 Camera::WorldToScreenRect(const Bounds& world) const {
+  glm::ivec2 screen = ScreenSize();
+  glm::vec2 topLeft = WorldToScreen({world.min.x, world.max.y, 0}, screen);
+  glm::vec2 bottomRight = WorldToScreen({world.max.x, world.min.y, 0}, screen);
+  return {topLeft, bottomRight - topLeft};
+}
+
 }  // namespace engine

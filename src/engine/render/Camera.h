@@ -45,6 +45,8 @@ class Camera : public Component {
   glm::vec3 ScreenToWorld(glm::vec2 pixels, glm::ivec2 screen) const;
   glm::vec2 WorldToScreen(glm::vec3 world) const { return WorldToScreen(world, ScreenSize()); }
   glm::vec2 WorldToScreen(glm::vec3 world, glm::ivec2 screen) const;
+  /// World bounds as a screen rectangle: x, y of the top-left corner, width, height, in pixels.
+  glm::vec4 WorldToScreenRect(const Bounds& world) const;
 
   /// Raised after the camera has drawn its frame; lines queued from a listener draw over that frame.
   Signal<Camera&>& Drawn() { return drawn_; }

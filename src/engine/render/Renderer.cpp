@@ -28,6 +28,15 @@ bool Overlaps(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+template <class F>
+void Guarded(std::string_view where, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Scene::ReportException(where, e);
+  }
+}
+
 // Defaults of material properties that a shader reads but the material leaves out.
 float DefaultFloat(const std::string& name) { return name == "_GreyAmount" ? 1.0f : 0.0f; }
 
@@ -314,8 +323,12 @@ std::vector<Drawable*> Renderer::Visible(const Camera& camera) const {
   std::vector<Drawable*> out;
   for (Drawable* d : engine_.GetScene().FindComponents<Drawable>()) {
     if (!d->IsActiveAndEnabled() || !camera.SeesLayer(d->Object().Layer())) continue;
-    std::optional<Bounds> b = d->WorldBounds();
-    if (b && Overlaps(*b, view)) out.push_back(d);
+    try {
+      std::optional<Bounds> b = d->WorldBounds();
+      if (b && Overlaps(*b, view)) out.push_back(d);
+    } catch (const std::exception& e) {
+      Scene::ReportException(d->Path(), e);
+    }
   }
   return out;
 }
@@ -386,7 +399,8 @@ int Renderer::DrawFrame(unsigned framebuffer) {
         Scene::ReportException(d->Path(), e);
       }
     }
-    for (auto& s : submitters_) s.second(list, camera);
+    auto submitters = submitters_;  // a submitter may remove itself
+    for (auto& s : submitters) Guarded("a camera submitter", [&] { s.second(list, camera); });
     list.Sort();
     glm::mat4 vp = camera.ViewProjection(screen_);
     glm::vec2 screen(screen_);
@@ -398,14 +412,15 @@ int Renderer::DrawFrame(unsigned framebuffer) {
       return glm::ivec4(l, h - l);
     });
     lines.SetDrawing(&camera);
-    camera.Drawn().Raise(camera);
+    Guarded(camera.Path(), [&] { camera.Drawn().Raise(camera); });
     lines.SetDrawing(nullptr);
     calls += gpu.DrawLines(lines.For(camera, i == 0), vp);
   }
 
   if (!overlays_.empty()) {
     list.Clear();
-    for (auto& s : overlays_) s.second(list, screen_);
+    auto overlays = overlays_;
+    for (auto& s : overlays) Guarded("an overlay submitter", [&] { s.second(list, screen_); });
     list.Sort();
     glm::vec2 s(screen_);
     glm::mat4 pixels(0.0f);

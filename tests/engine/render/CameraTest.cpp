@@ -40,6 +40,9 @@ TEST_F(CameraTest, ScreenAndWorldAgreeAtEveryAspect) {
     EXPECT_EQ(cam.ScreenToWorld({0, 0}).z, 0) << what;
     for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(13, 700), s * 0.25f})
       ExpectNear(cam.WorldToScreen(cam.ScreenToWorld(p)), p, what);
+    glm::vec4 rect = cam.WorldToScreenRect({{100, -20}, {100 + c.halfWidth, 520}});
+    ExpectNear(glm::vec2(rect), {s.x / 2, 0}, what);
+    ExpectNear(glm::vec2(rect.z, rect.w), s * 0.5f, what);
     // Clip space agrees with the screen mapping.
     glm::vec4 clip = cam.ViewProjection(c.screen) * glm::vec4(view.max.x, view.min.y, 5, 1);
     ExpectNear(glm::vec2(clip), {1, -1}, what);

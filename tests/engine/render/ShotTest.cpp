@@ -154,6 +154,32 @@ TEST_F(ShotTest, OverlayClipsAndLinesDrawLastInScreenPixels) {
   EXPECT_PIXEL(80, 45, rendertest::kGreen);
 }
 
+TEST_F(ShotTest, CameraSubmittersDrawInWorldUnitsWithWorldClips) {
+  auto& ui = scene.Create("ui").Add<Camera>();
+  ui.Object().SetPosition({1000, 0, 0});
+  ui.SetDepth(1);
+  ui.SetClears(false);
+  std::vector<std::string> asked;
+  engine.Get<engine::Renderer>().AddSubmitter([&](engine::DrawList& list, const Camera& cam) {
+    asked.push_back(cam.Object().Name());
+    if (&cam != &ui) return;
+    glm::u8vec4 c = rendertest::kYellow;
+    // A square of world x 996 .. 1004, clipped to its left half: pixels x 40 .. 80.
+    engine::Vertex v[4] = {{{996, -4, 0}, {0, 0}, c},
+                           {{1004, -4, 0}, {0, 0}, c},
+                           {{1004, 4, 0}, {0, 0}, c},
+                           {{996, 4, 0}, {0, 0}, c}};
+    list.AddQuad({}, nullptr, v, nullptr, engine::ClipRect{{990, -10}, {1000, 10}});
+  });
+  Add("quads/red", {0, 0});  // seen by the first camera only: pixels x 60 .. 100
+  EXPECT_EQ(Shoot(), 2);
+  EXPECT_EQ(asked, (std::vector<std::string>{"camera", "ui"}));
+  EXPECT_PIXEL(45, 45, rendertest::kYellow);
+  EXPECT_PIXEL(75, 45, rendertest::kYellow) << "the second camera draws over the first";
+  EXPECT_PIXEL(90, 45, rendertest::kRed) << "outside the clip";
+  EXPECT_PIXEL(45, 2, kBlack);
+}
+
 TEST_F(ShotTest, TheViewWidensWithTheScreenAndNothingSquashes) {
   Add("quads/red", {0, 0});  // 4 x 4 units
   for (glm::ivec2 screen : {glm::ivec2(160, 90), glm::ivec2(120, 90), glm::ivec2(210, 90)}) {
@@ -170,6 +196,30 @@ TEST_F(ShotTest, TheViewWidensWithTheScreenAndNothingSquashes) {
     EXPECT_PIXEL(cx, 26, rendertest::kRed);
     EXPECT_PIXEL(cx, 23, kBlack);
   }
+}
+
+struct Broken : engine::Drawable {
+  bool badBounds = false;
+  void Submit(engine::DrawList&, const Camera&) override { throw std::runtime_error("cannot submit"); }
+  std::optional<engine::Bounds> WorldBounds() const override {
+    if (badBounds) throw std::runtime_error("no bounds");
+    return engine::Bounds{{-1, -1}, {1, 1}};
+  }
+  STEW_REFLECT(Broken, engine::Drawable)
+};
+
+TEST_F(ShotTest, AFailingDrawableOrSubmitterIsLoggedAndTheFrameGoesOn) {
+  Add("quads/red", {-4, 0});
+  scene.Create("broken").Add<Broken>();
+  scene.Create("worse").Add<Broken>().badBounds = true;
+  engine.Get<engine::Renderer>().AddOverlaySubmitter(
+      [](engine::DrawList&, glm::ivec2) { throw std::runtime_error("no overlay"); });
+  engine::LogCapture log;
+  EXPECT_EQ(Shoot(), 1);
+  EXPECT_PIXEL(40, 45, rendertest::kRed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "broken (Broken): cannot submit"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "worse (Broken): no bounds"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "no overlay"));
 }
 
 TEST_F(ShotTest, AMissingPageDrawsWhiteAndWarnsOnce) {
