@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void RegisterTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterAudioTypes();
   engine::RegisterPhysicsTypes();
+  engine::RegisterUiTypes();
   game::RegisterGameTypes();
 }
 
