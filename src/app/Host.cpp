@@ -75,6 +75,11 @@ void Host::Frame(double realSeconds) {
   if (mode_ == Mode::Headless) engine_->Get<engine::Input>().BeginFrame();
 }
 
+void Host::StillFrame() {
+  engine_->StillFrame();
+  if (mode_ == Mode::Headless) engine_->Get<engine::Input>().BeginFrame();
+}
+
 bool Host::Tick() {
   engine::Window& window = engine_->Get<engine::Window>();
   window.PumpEvents();
