@@ -93,7 +93,12 @@ bool Host::Tick() {
 
 int Host::Shot(const std::filesystem::path& file) { return engine_->Get<engine::Renderer>().Shot(file); }
 
-void Host::Quit() { engine_->Quit(); }
+void Host::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  engine::Log::Info("closing: running the quit hooks");
+  engine_->Quit();
+}
 
 engine::Json Host::Stats() {
   engine::Json out;
