@@ -117,7 +117,7 @@ TEST_F(ToolTest, BadKeysDamageAndOtherGraphsAreRefusedAndTheFileKept) {
   EXPECT_ANY_THROW(Tool::DeserializeObjectFromFile<Save>(file, "0123456789abcdef"));
   EXPECT_EQ(ReadAll(file), sealed);
 
-  for (std::string_view bad : {"short", "seventeen chars!!", "vb[]-_+=~;:?.,3é"}) {
+  for (std::string_view bad : {"", "short", "seventeen chars!!", "vb[]-_+=~;:?.,3é"}) {
     fs::path fresh = dir / "fresh.txt";
     EXPECT_THROW(Tool::SerializeObjectToFile(fresh, MakeSave(), bad), std::invalid_argument) << bad;
     EXPECT_FALSE(fs::exists(fresh));  // refused before the file is made
