@@ -13,6 +13,7 @@ namespace nrbf = framework::nrbf;
 using nrbf::Bytes;
 
 struct Pet {
+  static constexpr std::string_view kTypeName = "Pet";
   std::string name;
   int hp = 0;
   template <class V>
@@ -50,10 +51,6 @@ void Put(Bytes& b, std::initializer_list<int> bytes) {
   for (int v : bytes) b.push_back(static_cast<std::uint8_t>(v));
 }
 void PutText(Bytes& b, std::string_view s) { b.insert(b.end(), s.begin(), s.end()); }
-void PutInt64(Bytes& b, std::int64_t v) {
-  for (int i = 0; i < 8; ++i)
-    b.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
-}
 
 // SmallDen() as records, derived by hand.
 Bytes DenFixture() {
@@ -75,22 +72,26 @@ Bytes DenFixture() {
   PutText(b, "again");
   Put(b, {4});
   PutText(b, "none");
-  Put(b, {0, 7, 2, 2, 2});                    // primitive, primitive array, object, object, object
-  Put(b, {9, 9});                             // id: Int64; marks: of Int64
-  Put(b, {2, 0, 0, 0});                       // library 2
-  PutInt64(b, 7);                             // id, inline
-  Put(b, {0x0f, 3, 0, 0, 0, 2, 0, 0, 0, 9});  // array single primitive: id 3, two Int64
-  PutInt64(b, 1);
-  PutInt64(b, 2);
-  Put(b, {0x05, 4, 0, 0, 0, 14});  // the pet: id 4, "Stewpot.Record"
-  PutText(b, "Stewpot.Record");
+  Put(b, {0, 7, 4, 4, 4});  // primitive, primitive array, three classes
+  Put(b, {8, 8});           // id: Int32; marks: of Int32
+  for (int i = 0; i < 3; ++i) {
+    Put(b, {3});  // class "Pet" of library 2
+    PutText(b, "Pet");
+    Put(b, {2, 0, 0, 0});
+  }
+  Put(b, {2, 0, 0, 0});                       // the class's library: 2
+  Put(b, {7, 0, 0, 0});                       // id, inline
+  Put(b, {0x0f, 3, 0, 0, 0, 2, 0, 0, 0, 8});  // array single primitive: id 3, two Int32
+  Put(b, {1, 0, 0, 0, 2, 0, 0, 0});
+  Put(b, {0x05, 4, 0, 0, 0, 3});  // the pet: id 4, "Pet"
+  PutText(b, "Pet");
   Put(b, {2, 0, 0, 0, 4});
   PutText(b, "name");
   Put(b, {2});
   PutText(b, "hp");
-  Put(b, {1, 0, 9, 2, 0, 0, 0});            // string, primitive; hp: Int64; library 2
+  Put(b, {1, 0, 8, 2, 0, 0, 0});            // string, primitive; hp: Int32; library 2
   Put(b, {0x06, 5, 0, 0, 0, 2, 'B', 'o'});  // object string: id 5, "Bo"
-  PutInt64(b, 5);                           // hp
+  Put(b, {5, 0, 0, 0});                     // hp
   Put(b, {0x09, 4, 0, 0, 0});               // again: member reference to 4
   Put(b, {0x0a});                           // none: object null
   Put(b, {0x0b});                           // message end
@@ -109,6 +110,74 @@ TEST(NrbfTest, WritesTheHandDerivedRecordsAndReadsThemBackShared) {
   EXPECT_EQ(d.pet->hp, 5);
   EXPECT_EQ(d.again, d.pet);  // one object again
   EXPECT_FALSE(d.none);
+}
+
+struct Shelf {
+  static constexpr std::string_view kTypeName = "Shelf";
+  engine::OrderedMap<std::string, int> stock;
+  std::vector<std::string> tags;
+  template <class V>
+  void Fields(V& v) {
+    v("stock", stock);
+    v("tags", tags);
+  }
+};
+
+// Shelf{{"a": 1}, {"x"}}: a map is a dictionary system class holding an array of pair classes.
+Bytes ShelfFixture() {
+  const std::string dictionary = "System.Collections.Generic.Dictionary`2[[System.String],[System.Int32]]";
+  const std::string pair = "System.Collections.Generic.KeyValuePair`2[[System.String],[System.Int32]]";
+  Bytes b;
+  Put(b, {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0});  // header
+  Put(b, {0x0c, 2, 0, 0, 0, 7});                                               // library 2, "Stewpot"
+  PutText(b, "Stewpot");
+  Put(b, {0x05, 1, 0, 0, 0, 5});  // class with members and types: id 1, "Shelf", two members
+  PutText(b, "Shelf");
+  Put(b, {2, 0, 0, 0, 5});
+  PutText(b, "stock");
+  Put(b, {4});
+  PutText(b, "tags");
+  Put(b, {3, 6});  // a system class, a string array
+  Put(b, {static_cast<int>(dictionary.size())});
+  PutText(b, dictionary);
+  Put(b, {2, 0, 0, 0});        // library 2
+  Put(b, {0x04, 3, 0, 0, 0});  // system class with members and types: id 3
+  Put(b, {static_cast<int>(dictionary.size())});
+  PutText(b, dictionary);
+  Put(b, {2, 0, 0, 0, 7});
+  PutText(b, "Version");
+  Put(b, {13});
+  PutText(b, "KeyValuePairs");
+  Put(b, {0, 5, 8});                           // primitive Int32, an object array
+  Put(b, {1, 0, 0, 0});                        // Version: the count
+  Put(b, {0x07, 4, 0, 0, 0, 0});               // binary array: id 4, single
+  Put(b, {1, 0, 0, 0, 1, 0, 0, 0});            // rank 1, length 1
+  Put(b, {3, static_cast<int>(pair.size())});  // of a system class
+  PutText(b, pair);
+  Put(b, {0x04, 5, 0, 0, 0, static_cast<int>(pair.size())});  // the pair: id 5
+  PutText(b, pair);
+  Put(b, {2, 0, 0, 0, 3});
+  PutText(b, "key");
+  Put(b, {5});
+  PutText(b, "value");
+  Put(b, {1, 0, 8});                    // string, primitive Int32
+  Put(b, {0x06, 6, 0, 0, 0, 1, 'a'});   // key: object string id 6
+  Put(b, {1, 0, 0, 0});                 // value
+  Put(b, {0x07, 7, 0, 0, 0, 0});        // tags: binary array id 7, single
+  Put(b, {1, 0, 0, 0, 1, 0, 0, 0, 1});  // rank 1, length 1, of strings
+  Put(b, {0x06, 8, 0, 0, 0, 1, 'x'});   // object string id 8
+  Put(b, {0x0b});                       // message end
+  return b;
+}
+
+TEST(NrbfTest, MapsAndStringArraysAsHandDerived) {
+  Shelf s;
+  s.stock.Add("a", 1);
+  s.tags = {"x"};
+  EXPECT_EQ(nrbf::Serialize(s), ShelfFixture());
+  Shelf back = nrbf::Deserialize<Shelf>(ShelfFixture());
+  EXPECT_EQ(back.stock, s.stock);
+  EXPECT_EQ(back.tags, s.tags);
 }
 
 struct Note {
@@ -255,9 +324,10 @@ TEST_F(NrbfGraphTest, RoundTripKeepsTypesOrderAndSharing) {
   EXPECT_FALSE(std::dynamic_pointer_cast<Cat>(back.animals[1]));
 }
 
+template <class T = Den>
 void ExpectRefused(const Bytes& b, std::string_view why) {
   try {
-    nrbf::Deserialize<Den>(b);
+    nrbf::Deserialize<T>(b);
     ADD_FAILURE() << "accepted: " << why;
   } catch (const nrbf::NrbfError& e) {
     EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
@@ -271,14 +341,14 @@ TEST(NrbfDamageTest, LengthsAreBoundedByTheBytesLeft) {
     for (int v : bytes) b.at(at++) = static_cast<std::uint8_t>(v);
     return b;
   };
-  // Offsets into the fixture: the root's member count at 39, the marks array's length at 91, the
-  // length of the pet's name at 156 (one byte).
+  // Offsets into the fixture: the root's member count at 39, the marks array's length at 111, the
+  // length of the pet's name at 157 (one byte).
   ExpectRefused(patched(39, {0xff, 0xff, 0xff, 0x7f}), "count larger than the data left");
   ExpectRefused(patched(39, {0xff, 0xff, 0xff, 0xff}), "negative count");
-  ExpectRefused(patched(91, {0x00, 0x00, 0x00, 0x10}), "array longer than the data left");
-  ExpectRefused(patched(156, {0x7f}), "ends inside a record");
+  ExpectRefused(patched(111, {0x00, 0x00, 0x00, 0x10}), "array longer than the data left");
+  ExpectRefused(patched(157, {0x7f}), "ends inside a record");
   Bytes fiveBytes = good;  // a length that runs on past five bytes
-  fiveBytes.insert(fiveBytes.begin() + 156, {0xff, 0xff, 0xff, 0xff, 0xff});
+  fiveBytes.insert(fiveBytes.begin() + 157, {0xff, 0xff, 0xff, 0xff, 0xff});
   ExpectRefused(fiveBytes, "longer than five bytes");
 
   for (std::size_t cut = 0; cut < good.size(); ++cut)
@@ -293,19 +363,23 @@ TEST(NrbfDamageTest, OnlyTheGamesTypesAreAccepted) {
   b[23] = 'X';  // the library's name
   ExpectRefused(b, "is not the game's");
 
-  Bytes alien = DenFixture();
-  std::string_view record = "Stewpot.Record";
-  auto at = std::search(alien.begin(), alien.end(), record.begin(), record.end());
-  ASSERT_NE(at, alien.end());
-  *(at + 8) = 'X';  // "Stewpot.XXcord": a class the game does not know
-  ExpectRefused(alien, "is not the game's");
-
   Bytes tail = DenFixture();
   tail.push_back(0);
   ExpectRefused(tail, "bytes after the end");
   Bytes dangling = DenFixture();
   dangling[dangling.size() - 6] = 9;  // the member reference now names object 9
   ExpectRefused(dangling, "reference to no object");
+}
+
+TEST_F(NrbfGraphTest, AnUnregisteredClassBehindABasePointerIsRefused) {
+  Bytes b = nrbf::Serialize(zoo);
+  std::string_view cat =
+      "\x03"
+      "Cat";
+  auto at = std::search(b.begin(), b.end(), cat.begin(), cat.end());
+  ASSERT_NE(at, b.end());
+  *(at + 3) = 'x';  // "Cax": not a type of the game
+  ExpectRefused<Zoo>(b, "unknown type \"Cax\"");
 }
 
 TEST(NrbfDamageTest, EveryDamagedByteIsRefusedOrReadWithoutHarm) {
