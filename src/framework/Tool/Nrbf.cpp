@@ -444,7 +444,7 @@ class Reader {
         return 0;
       case kClass:
         Lps();
-        I32();
+        if (!libraries_.count(I32())) throw NrbfError("a class of an unknown library");
         return 0;
       default:
         throw NrbfError(fmt::format("member type {} is not accepted", binaryType));

@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <span>
