@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/crypto/Aes.h"
 #include "framework/Tool/Tool.h"
