@@ -4,6 +4,8 @@
 
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Config/ConfigConter.h"
+#include "game/DataLayer/BalanceTables.h"
+#include "game/DataLayer/TableText.h"
 
 namespace game {
 
@@ -72,6 +74,47 @@ RoleData::RoleData(const RoleConfig& config) {
   loots = config.loots1;
   for (const auto& skill : config.normalSkillList) normalSkillsId.push_back(skill.Id());
   for (const auto& skill : config.skillList) skillsId.push_back(skill.Id());
+}
+
+RoleData::RoleData(const Class_RoleDataExl& role, const Class_RoleProExl& pro) {
+  configID = static_cast<int>(role.mid);
+  castenName = role.casten;
+  occupation = static_cast<RoleOccupation>(static_cast<int>(role.mtype));
+  atkEffect = static_cast<DamageEffect>(static_cast<int>(role.atkEffect));
+  scale = static_cast<float>(role.scale);
+  auto whole = [](double v) { return static_cast<int>(std::trunc(v)); };
+  dicRolePro.Add(RoleProEnum::Attack, RolePro(RoleProEnum::Attack, whole(pro.atk)));
+  dicRolePro.Add(RoleProEnum::AtkSpeed, RolePro(RoleProEnum::AtkSpeed, static_cast<float>(pro.atkspeed)));
+  dicRolePro.Add(RoleProEnum::HP, RolePro(RoleProEnum::HP, whole(pro.hp)));
+  dicRolePro.Add(RoleProEnum::Magic, RolePro(RoleProEnum::Magic, whole(pro.magic)));
+  dicRolePro.Add(RoleProEnum::Def, RolePro(RoleProEnum::Def, whole(pro.def)));
+  dicRolePro.Add(RoleProEnum::Agl, RolePro(RoleProEnum::Agl, whole(pro.agl)));
+  dicRolePro.Add(RoleProEnum::AtkRadius, RolePro(RoleProEnum::AtkRadius, whole(role.atkRadius)));
+  if (auto row = RoleLootExl::list.find(role.mid); row != RoleLootExl::list.end()) {
+    for (const Loot& loot : ParseLootText(row->second.lootitem1))
+      loots.push_back(std::make_shared<Loot>(loot));
+  } else {
+    Green("当前角色对应的掉落物信息没找到,角色ID：" + std::to_string(configID));
+  }
+  if (occupation == RoleOccupation::Archer) {
+    if (auto row = SkillExl::list.find(2.0); row != SkillExl::list.end()) {
+      const Class_SkillExl& s = row->second;
+      SkillData skill;
+      skill.skillID = whole(s.skid);
+      skill.skillName = s.skillName;
+      skill.skillIcon = s.icon;
+      skill.initCD = whole(s.initCD);
+      skill.cd = whole(s.cd);
+      skill.needRageValue = whole(s.needRage);
+      skill.callRate = whole(s.callrate);
+      skill.targetType = static_cast<TargetType>(whole(s.targetType));
+      skill.damageType = static_cast<DamageType>(whole(s.damageType));
+      skill.skillEffects = ParseSkillCalls(s.skillCall);
+      skill.addBuff = ParseIdList(s.buffs);
+      skill.skillDes = s.Des;
+      hasSkills.push_back(std::move(skill));
+    }
+  }
 }
 
 void RoleData::SetStatsAt(const RoleConfig& c, int level) {

@@ -17,6 +17,8 @@
 namespace game {
 
 class RoleConfig;
+struct Class_RoleDataExl;
+struct Class_RoleProExl;
 
 /// Hashes glm vectors so they can key an OrderedMap (grid cells, building cells).
 struct VecHash {
@@ -84,6 +86,9 @@ class RoleData {
   RoleData() = default;
   /// Level 1 from the configuration; `roleID`, `roleName`, `exp` and `team` are the caller's.
   explicit RoleData(const RoleConfig& config);
+  /// From rows of the compiled role and stat tables: stats truncated to whole numbers (but attack speed),
+  /// no MaxHP, loot from the loot table's first column, and for an archer the table's skill 2.
+  RoleData(const Class_RoleDataExl& role, const Class_RoleProExl& pro);
 
   /// Stat totals as whole numbers (truncated toward zero); a missing stat reads 0 with a log line.
   int Hp() const { return Whole(RoleProEnum::HP); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/Data/RoleData.h"
 #include "game/DataLayer/TableText.h"
 
 namespace {
@@ -92,6 +93,33 @@ TEST(BalanceTablesTest, ListTextsSplitIntoTheirEntries) {
   EXPECT_EQ(game::ParseLootText(",1;x,2;0.5,3").size(), 1u);
   EXPECT_EQ(game::ParseSkillCalls(",9:2,3:2:0.2").size(), 1u);
   EXPECT_EQ(log.Count(engine::LogLevel::Info), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BalanceTablesTest, ARoleRecordFromTableRowsTakesWholeStatsLootAndTheArchersSkill) {
+  using game::RoleProEnum;
+  game::RoleData archer(game::RoleDataExl::list.at(4.0), game::RoleProExl::list.at(4.0));
+  EXPECT_EQ(archer.castenName, "BlueArcher");
+  EXPECT_EQ(archer.occupation, game::RoleOccupation::Archer);
+  EXPECT_EQ(archer.atkEffect, game::DamageEffect::弓箭);
+  EXPECT_EQ((std::vector<int>{archer.Hp(), archer.Atk(), archer.Magic(), archer.Def(), archer.Agl(),
+                              archer.AtkRadius()}),
+            (std::vector<int>{100, 7, 2, 1, 5, 2}));
+  EXPECT_FALSE(archer.dicRolePro.Contains(RoleProEnum::MaxHP));
+  ASSERT_EQ(archer.loots.size(), 2u);
+  EXPECT_FLOAT_EQ(archer.loots[1]->dropChance, 0.4f);
+  ASSERT_EQ(archer.hasSkills.size(), 1u);
+  EXPECT_EQ(archer.hasSkills[0].skillName, "毒箭");
+  EXPECT_EQ(archer.hasSkills[0].callRate, 60);
+  ASSERT_EQ(archer.hasSkills[0].skillEffects.size(), 1u);
+  EXPECT_EQ(archer.hasSkills[0].skillEffects[0].skillCallType, game::CallType::NormalAtk);
+
+  game::RoleData sailor(game::RoleDataExl::list.at(2.0), game::RoleProExl::list.at(2.0));
+  EXPECT_DOUBLE_EQ(sailor.GetPro(RoleProEnum::AtkSpeed), static_cast<double>(0.25f)) << "kept fractional";
+  EXPECT_TRUE(sailor.hasSkills.empty());
 }
 
 }  // namespace
