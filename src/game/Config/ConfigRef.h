@@ -9,6 +9,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace game {
@@ -34,12 +35,17 @@ class CfgRef {
   bool IsSet() const { return id_ != 0 || record_ != nullptr; }
   std::string Address() const { return T::AddressOf(id_); }
 
-  /// The record, loaded from the current engine's catalogue on first use; null when unset or missing.
+  /// The record, loaded from the current engine's catalogue on first use; null when unset, missing or
+  /// unreadable (logged).
   std::shared_ptr<const T> Get() const {
     if (record_ || !IsSet()) return record_;
     auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
     if (!catalogue.Has<T>(Address())) return nullptr;
-    record_ = catalogue.Load<T>(Address()).WaitForCompletion();
+    try {
+      record_ = catalogue.Load<T>(Address()).WaitForCompletion();
+    } catch (const engine::AssetError& e) {
+      engine::Log::Error(e.what());
+    }
     return record_;
   }
   const T* operator->() const { return Get().get(); }

@@ -151,6 +151,18 @@ TEST_F(PlayerDataTest, FieldsAnOlderSaveLacksTakeTheirNewGameValues) {
   EXPECT_FALSE(back->mazeBag);
 }
 
+TEST_F(PlayerDataTest, ASaveThatDoesNotFitTheRecordsIsRefusedDeepInTheGraph) {
+  for (const char* text : {R"({"coin": "many"})", R"({"player": {"$id": 1, "roleNmae": "小饭"}})",
+                           R"({"recipeDic": [[301, {"$id": 1, "resultFood": "209"}]]})",
+                           R"({"patsData": [[1, {"$id": 1}], [1, {"$id": 2}]]})", "{\"coin\": 1"}) {
+    SCOPED_TRACE(text);
+    game.data.Write(engine::SaveStore::FileOf("PlayerData"), text);
+    engine::LogCapture log;
+    EXPECT_FALSE(Store().Load<PlayerData>("PlayerData").has_value());
+    EXPECT_FALSE(game.data.Has(engine::SaveStore::FileOf("PlayerData"))) << "moved aside";
+  }
+}
+
 TEST_F(PlayerDataTest, DishesCopyTheirExtrasAndBuildingsNameTheirJob) {
   std::vector<int> extras{101};
   MazeFood a(MazeItem(205, false), extras);
