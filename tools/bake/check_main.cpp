@@ -1,13 +1,17 @@
 // check-content: builds every template and scene of the package against the game's registered types,
-// without running a hook, so an unknown type, field or reference fails the build naming its file.
+// without running a hook, and reads every configuration record through its field list with its
+// references resolved, so an unknown type, field or reference, or a repeated id, fails the build naming
+// its file.
 // Test fixtures (templates/fixture/, scenes/fixture*) name test-only types and are left out.
 #include <filesystem>
 #include <iostream>
 
 #include "app/Registration.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/Config/RecordCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +29,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(settings);
   int checked = 0;
   try {
+    game::CheckConfigRecords(engine, package);
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(package / "templates", ec); !ec && it != fs::end(it);
          ++it) {
