@@ -140,19 +140,21 @@ TEST(UIModuleTest, OnlyTheTopmostVisibleWindowShowsItsMask) {
   FixtureA* a = ui.PopUpWindow<FixtureA>();
   FixtureB* b = ui.PopUpWindow<FixtureB>();
   FixtureC* c = ui.PopUpWindow<FixtureC>();
-  rig.Run(0.25);  // the open animations end
   // B and C share the highest order; C is later among its siblings.
   EXPECT_EQ(MaskAlpha(a), 0);
   EXPECT_EQ(MaskAlpha(b), 0);
   EXPECT_EQ(MaskAlpha(c), 1);
-  // Shown again, B comes to the front of its siblings.
+  // An open animation fades its mask in whatever the rule said, so let them end first.
+  rig.Run(0.25);
   ui.HideWindow<FixtureB>();
+  EXPECT_EQ(MaskAlpha(a), 0);
   EXPECT_EQ(MaskAlpha(c), 1);
+  // Shown again, B comes to the front of its siblings.
   ui.PopUpWindow<FixtureB>();
-  rig.Run(0.25);  // its open animation fades the mask in after the rule
+  EXPECT_EQ(MaskAlpha(c), 0);
+  rig.Run(0.25);
   EXPECT_EQ(MaskAlpha(b), 1);
   EXPECT_EQ(MaskAlpha(c), 0);
-  // The first window seen wins a tie on both counts only by being first.
   ui.HideWindow<FixtureB>();
   ui.HideWindow<FixtureC>();
   EXPECT_EQ(MaskAlpha(a), 1);
