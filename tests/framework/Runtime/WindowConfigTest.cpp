@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "framework/Runtime/Core/UISetting.h"
 #include "framework/Runtime/Core/WindowConfig.h"
 
 namespace {
@@ -47,6 +50,21 @@ TEST(WindowConfigTest, GeneratorRebuildsWhenTheNamesChangeEvenAtTheSameCount) {
   EXPECT_TRUE(cfg.GeneratorWindowConfig(root));
   EXPECT_EQ(cfg.windowDataList, (std::vector<WindowData>{{"UIBag", "UI/UIBag"}, {"UITip", "UI/UITip"}}));
   fs::remove_all(root);
+}
+
+TEST(WindowConfigTest, TheBakedPackageListsItsWindowsAndTheirTemplates) {
+  engine::EngineSettings s;
+  s.packageDir = STEW_PACKAGE_DIR;
+  s.headless = true;
+  engine::Engine engine(s);
+  auto table = engine::Resources::Load<WindowConfig>("WindowConfig");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetWindowPath("FixtureWindow"), "UI/FixtureWindow");
+  for (const WindowData& d : table->windowDataList)
+    EXPECT_NE(engine::Resources::Load<engine::Template>(d.path), nullptr) << d.path;
+  framework::UISetting::Reset();
+  EXPECT_TRUE(framework::UISetting::Instance().SINGMASK_SYSTEM);
+  framework::UISetting::Reset();
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ class WindowRig {
       table.windowDataList.push_back({name, "UI/" + name});
     }
     table.windowDataList.push_back({"FixtureGone", "UI/FixtureGone"});
-    Write(package_ / "resources/WindowConfig.json", engine::JsonWriter().Write(table));
+    engine::Json json = engine::JsonWriter().Write(table);
+    json.erase("$type");  // as the baker writes it
+    Write(package_ / "resources/WindowConfig.json", json);
     Write(package_ / "resources/UISetting.json", engine::Json{{"SINGMASK_SYSTEM", singleMask}});
 
     engine::EngineSettings s;
