@@ -127,7 +127,10 @@ engine::Tween XQ_Canvas::ClickBtnScaleEffect(engine::SceneObject& tf, float anTi
                                              float endValue) {
   auto& tweens = TweenModule();
   tf.SetLocalScale(glm::vec3(1));
+  // Killing an earlier bounce starts its second half; that one goes too.
   tweens.KillTarget(tf);
+  tweens.KillTarget(tf);
+  tf.SetLocalScale(glm::vec3(1));
   engine::Ref<engine::SceneObject> ref(tf);
   engine::Tween first = tweens.Scale(tf, firValue, anTime).SetUnscaledTime();
   // The kill callback also runs after completion, so the second half follows either way.

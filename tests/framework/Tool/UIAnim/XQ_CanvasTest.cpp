@@ -132,6 +132,16 @@ TEST_F(XQ_CanvasTest, ClickBounceEndsAtTheEndValueEvenWhenCutShort) {
   }
 }
 
+TEST_F(XQ_CanvasTest, ARepeatedClickRestartsTheBounceAlone) {
+  XQ_Canvas::ClickBtnScaleEffect(obj_, 0.2f, 0.8f, 1.2f);
+  Run(0.1);
+  XQ_Canvas::ClickBtnScaleEffect(obj_, 0.2f, 0.8f, 1.2f);
+  EXPECT_EQ(engine_.Get<engine::Tweens>().Count(), 1u);
+  EXPECT_EQ(obj_.LocalScale().x, 1);
+  Run(0.2);
+  EXPECT_NEAR(obj_.LocalScale().x, 0.8f, 1e-3);
+}
+
 TEST_F(XQ_CanvasTest, EndlessMotionsKeepLooping) {
   engine::Tween breathe = XQ_Canvas::BreatheEffect(obj_, 0.5f, 1.2f, Ease::Linear, engine::LoopType::Yoyo);
   Run(0.5);
