@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/Runtime/Core/WindowTypes.h"
 #include "framework/Tool/FrameworkTypes.h"
 #include "game/GameTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   framework::RegisterFrameworkTypes();
+  framework::RegisterWindowTypes();
   game::RegisterGameTypes();
 }
 
