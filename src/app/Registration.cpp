@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/Tool/ServiceTypes.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void RegisterTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
+  framework::RegisterServiceTypes();
   game::RegisterGameTypes();
 }
 
