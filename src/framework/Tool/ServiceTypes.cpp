@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "framework/Tool/Audio/AudioController.h"
+#include "framework/Tool/Audio/AudioMgr.h"
 #include "framework/Tool/Frame/FrameController.h"
 #include "framework/Tool/Frame/FrameList.h"
 #include "framework/Tool/Hurt/HurtTextMgr.h"
@@ -18,6 +19,7 @@ void RegisterServiceTypes() {
   ComponentTypes::Register<InfoText>();
   ComponentTypes::Register<HurtTextMgr>();
   ComponentTypes::Register<AudioController>();
+  ComponentTypes::Register<AudioMgr>();
   ComponentTypes::Register<InputManager>();
 }
 

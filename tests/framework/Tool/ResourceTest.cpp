@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/Registration.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/Tool/Resource/PathManager.h"
 #include "framework/Tool/Resource/ResourcesManager.h"
 #include "framework/Tool/Resource/SpriteManager.h"
@@ -71,6 +77,38 @@ TEST_F(SpriteManagerTest, TheDefaultSheetIsTheBakedAtlasOfThePathsLastPart) {
   LogCapture log;
   EXPECT_FALSE(SpriteManager::LoadAtlasSprite("Image/nowhere", "coin"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "图片名:coin;在图集中找不到"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourcesManager, CopiesResourceTemplatesUnderAParent) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / ("stew_resources_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "resources" / "Casten");
+  std::ofstream(dir / "resources" / "Casten" / "Crate.json")
+      << R"({"name": "Crate", "position": [5, 6, 0], "scale": [2, 2, 1], "rotation": 30,
+            "components": [{"type": "SpriteRenderer"}]})";
+  app::RegisterTypes();
+  engine::Engine e(engine::EngineSettings{.packageDir = dir, .headless = true});
+  engine::SceneObject& parent = e.GetScene().Create("Parent");
+  auto& resources = framework::ResourcesManager::Instance();
+
+  engine::SceneObject* reset = resources.LoadObject("Casten/Crate", &parent, true, true, true);
+  ASSERT_TRUE(reset);
+  EXPECT_EQ(reset->Parent(), &parent);
+  EXPECT_EQ(reset->LocalPosition(), glm::vec3(0));
+  EXPECT_EQ(reset->LocalScale(), glm::vec3(1));
+  EXPECT_EQ(reset->LocalRotation(), 0);
+  engine::SceneObject* kept = resources.LoadObject("Casten/Crate", &parent, false, true, false);
+  EXPECT_EQ(kept->LocalPosition(), glm::vec3(5, 6, 0));
+  EXPECT_EQ(kept->LocalScale(), glm::vec3(1));
+  EXPECT_EQ(kept->LocalRotation(), 30);
+
+  EXPECT_TRUE(resources.LoadObject<engine::SpriteRenderer>("Casten/Crate", &parent));
+  EXPECT_TRUE(resources.LoadAsset<engine::Template>("Casten/Crate"));
+  EXPECT_FALSE(resources.LoadObject("Casten/Nothing", &parent));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // A headless engine for the scene services, with a logic-step driver and made-up sprites.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,32 @@ inline engine::SpriteRef MakeSprite(const std::string& address) {
 inline std::vector<engine::SpriteRef> MakeSprites(const std::string& stem, int n) {
   std::vector<engine::SpriteRef> out;
   for (int i = 0; i < n; ++i) out.push_back(MakeSprite(stem + "_" + std::to_string(i)));
+  return out;
+}
+
+// A mono 16-bit WAV of a quiet tone.
+inline std::vector<std::uint8_t> MakeWav(double seconds, int rate = 8000) {
+  auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
+  std::vector<std::uint8_t> out;
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  tag("RIFF");
+  put(36 + frames * 2, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * 2), 4);
+  put(2, 2);
+  put(16, 2);
+  tag("data");
+  put(frames * 2, 4);
+  for (std::uint32_t i = 0; i < frames; ++i)
+    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000 * std::sin(i * 0.1))), 2);
   return out;
 }
 
