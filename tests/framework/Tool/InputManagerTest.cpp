@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Tool/Input/InputManager.h"
 #include "framework/Tool/ServiceFixture.h"
 
@@ -92,6 +93,18 @@ TEST_F(InputManagerTest, TheMapPositionIsTheGroundPointUnderThePointer) {
     EXPECT_EQ(manager->GetSelectedMapPosition(), c.found);
     EXPECT_EQ(manager->lastPosition, c.kept);
   }
+}
+
+TEST_F(InputManagerTest, AWidgetUnderThePointerCounts) {
+  engine::SceneObject& root = scene.Create("UIRoot");
+  root.Add<engine::Canvas>();
+  engine::SceneObject& panel = scene.Create("Panel", &root);
+  panel.Add<engine::RectBox>().SetSizeDelta({400, 400});  // the screen's centre, 400 pixels across
+  panel.Add<engine::Image>();
+  Frame({960, 540});
+  EXPECT_TRUE(manager->IsPointerOverUI());
+  Frame({1300, 540});
+  EXPECT_FALSE(manager->IsPointerOverUI());
 }
 
 }  // namespace
