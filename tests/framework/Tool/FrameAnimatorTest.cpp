@@ -183,4 +183,13 @@ TEST_F(FrameAnimatorTest, ACulledAnimatorWaitsWhileNoCameraSeesIt) {
   EXPECT_EQ(ani.frameIndex, 1);
 }
 
+TEST_F(FrameAnimatorTest, ClipSpritesComeFromTheBakedFigures) {
+  auto idle = framework::ClipSprites("Slime", "Idle");
+  ASSERT_EQ(idle.size(), 4u);
+  for (std::size_t i = 0; i < idle.size(); ++i)
+    EXPECT_EQ(idle[i]->address, "figures/SlimeIdle_" + std::to_string(i));
+  EXPECT_EQ(framework::ClipSprites("Slime", "Die").size(), 5u);
+  EXPECT_TRUE(framework::ClipSprites("Slime", "Dance").empty());
+}
+
 }  // namespace

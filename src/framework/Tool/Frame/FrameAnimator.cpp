@@ -1,5 +1,9 @@
 #include "framework/Tool/Frame/FrameAnimator.h"
 
+#include <algorithm>
+
+#include "engine/render/Atlases.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Tool/Frame/FrameController.h"
@@ -12,6 +16,19 @@ float PerSprite(float duration, std::size_t count) {
   return count == 0 ? duration : duration / static_cast<float>(count);
 }
 }  // namespace
+
+std::vector<engine::SpriteRef> ClipSprites(const std::string& figure, const std::string& clip) {
+  auto& atlases = engine::Engine::Current().Get<engine::Atlases>();
+  std::vector<engine::SpriteRef> out;
+  const std::string stem = figure + clip + "_";
+  const auto frames = atlases.FrameNames("figures");
+  for (std::size_t i = 0;; ++i) {
+    std::string name = stem + std::to_string(i);
+    if (std::find(frames.begin(), frames.end(), name) == frames.end()) break;
+    out.push_back(atlases.Find("figures/" + name));
+  }
+  return out;
+}
 
 void FrameAnimator::Play() {
   if (!循环播放) {

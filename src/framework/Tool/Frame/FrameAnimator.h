@@ -16,6 +16,9 @@
 
 namespace framework {
 
+/// The baked frames "figures/<figure><clip>_0", "_1", ... in order; empty when the figure has no such clip.
+std::vector<engine::SpriteRef> ClipSprites(const std::string& figure, const std::string& clip);
+
 class FrameAnimator : public engine::Component {
  public:
   using Callback = std::function<void()>;
