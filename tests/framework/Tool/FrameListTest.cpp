@@ -16,7 +16,7 @@ using framework::FrameAnimator;
 using framework::FrameList;
 using servicetest::MakeSprites;
 
-struct ClipSpec {
+struct ClipEntry {
   std::string name;
   int sprites;
 };
@@ -24,7 +24,7 @@ struct ClipSpec {
 class FrameListTest : public servicetest::ServiceFixture {
  protected:
   /// A figure whose display animator plays clips kept on an inactive child, one clip object each.
-  FrameList& Figure(const std::string& name, const std::vector<ClipSpec>& clips, bool random = false) {
+  FrameList& Figure(const std::string& name, const std::vector<ClipEntry>& clips, bool random = false) {
     Controller();
     engine::SceneObject& o = Dormant(name);
     o.Add<engine::SpriteRenderer>();
@@ -34,7 +34,7 @@ class FrameListTest : public servicetest::ServiceFixture {
     list.randomPlay = random;
     engine::SceneObject& store = Dormant("Clips", &o);
     int n = 0;
-    for (const ClipSpec& c : clips) {
+    for (const ClipEntry& c : clips) {
       auto& clip = scene.Create(c.name + "#" + std::to_string(n++), &store).Add<FrameAnimator>();
       clip.frameName = c.name;
       clip.frameSprites = MakeSprites(name + c.name, c.sprites);

@@ -101,6 +101,18 @@ TEST_F(HurtTextMgrTest, IconsAndTextsOfTheTemplates) {
     EXPECT_FLOAT_EQ(framework::LabelMargin(*hurt.text), 8.127199f);
   }
 
+  // Left-aligned, the number starts just right of its icon, not at the edge of the camera canvas.
+  hurt.Init();
+  hurt.ShowIcon(2);
+  hurt.Object().SetActive(true);
+  Frames(1);
+  engine::UiRect label = hurt.text->Box().WorldRect();
+  auto coin = hurt.spCoin->WorldBounds();
+  ASSERT_TRUE(coin);
+  EXPECT_LT(label.Size().x, 300);
+  EXPECT_LE(coin->max.x, label.min.x);
+  EXPECT_GT(coin->max.x, label.min.x - 40);
+
   InfoText& info = mgr.GetInfo();
   struct InfoCase {
     int icon;
