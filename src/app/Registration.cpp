@@ -6,6 +6,7 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/Runtime/Core/WindowTypes.h"
 #include "framework/Tool/FrameworkTypes.h"
+#include "framework/Tool/ServiceTypes.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void RegisterTypes() {
   engine::RegisterUiTypes();
   framework::RegisterFrameworkTypes();
   framework::RegisterWindowTypes();
+  framework::RegisterServiceTypes();
   game::RegisterGameTypes();
 }
 

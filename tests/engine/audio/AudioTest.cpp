@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/Wav.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,32 +22,8 @@ using engine::AudioSource;
 using engine::SoundClip;
 constexpr double kFrame = 1.0 / 60;
 
-// A mono 16-bit WAV of a quiet tone.
 std::vector<std::uint8_t> MakeWav(double seconds, int rate = 24000) {
-  auto frames = static_cast<std::uint32_t>(std::lround(seconds * rate));
-  std::vector<std::uint8_t> out;
-  auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  auto tag = [&](const char* t) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
-  };
-  tag("RIFF");
-  put(36 + frames * 2, 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);  // mono
-  put(static_cast<std::uint32_t>(rate), 4);
-  put(static_cast<std::uint32_t>(rate * 2), 4);
-  put(2, 2);
-  put(16, 2);
-  tag("data");
-  put(frames * 2, 4);
-  for (std::uint32_t i = 0; i < frames; ++i)
-    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(2000 * std::sin(i * 0.1))), 2);
-  return out;
+  return testsupport::MakeWav(seconds, rate);
 }
 
 std::shared_ptr<SoundClip> Tone(double seconds, const char* name = "tone") {
