@@ -3,7 +3,9 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
+#include "math/FixIntPhysics3D/ColliderTypes.h"
 
 namespace app {
 
@@ -11,6 +13,8 @@ void RegisterTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterAudioTypes();
   engine::RegisterPhysicsTypes();
+  engine::RegisterUiTypes();
+  FixIntPhysics::RegisterColliderTypes();
   game::RegisterGameTypes();
 }
 

@@ -1,0 +1,15 @@
+#include "game/ColliderDemo/ColliderDemoTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/ColliderDemo/DemoLegend.h"
+#include "game/ColliderDemo/DemoSelection.h"
+
+namespace game {
+
+void RegisterColliderDemoTypes() {
+  engine::ComponentTypes::Register<DemoPiece>();
+  engine::ComponentTypes::Register<DemoSelection>();
+  engine::ComponentTypes::Register<DemoLegend>();
+}
+
+}  // namespace game
