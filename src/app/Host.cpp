@@ -19,6 +19,10 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectBox.h"
 
 namespace app {
 
@@ -71,6 +75,11 @@ void Host::Frame(double realSeconds) {
   if (mode_ == Mode::Headless) engine_->Get<engine::Input>().BeginFrame();
 }
 
+void Host::StillFrame() {
+  engine_->StillFrame();
+  if (mode_ == Mode::Headless) engine_->Get<engine::Input>().BeginFrame();
+}
+
 bool Host::Tick() {
   engine::Window& window = engine_->Get<engine::Window>();
   window.PumpEvents();
@@ -107,21 +116,37 @@ std::vector<Seen> Visible(engine::Engine& e) {
   std::vector<Seen> out;
   auto& renderer = e.Get<engine::Renderer>();
   glm::ivec2 screen = renderer.ScreenSize();
+  auto add = [&](engine::Drawable& d, glm::vec2 lo, glm::vec2 hi) {
+    lo = glm::max(lo, glm::vec2(0));
+    hi = glm::min(hi, glm::vec2(screen));
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    out.push_back({d.Object().Path(),
+                   {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
+                   d.ShownText(),
+                   d.SpriteName(),
+                   &d.Object()});
+  };
+  // World drawables through each camera; widgets by their boxes on their canvases.
   for (engine::Camera* camera : renderer.Cameras()) {
     for (engine::Drawable* d : renderer.Visible(*camera)) {
+      if (dynamic_cast<engine::Graphic*>(d)) continue;
       auto bounds = d->WorldBounds();
       if (!bounds) continue;
       glm::vec2 a = camera->WorldToScreen(glm::vec3(bounds->min, 0), screen);
       glm::vec2 b = camera->WorldToScreen(glm::vec3(bounds->max, 0), screen);
-      glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-      lo = glm::max(lo, glm::vec2(0));
-      hi = glm::min(hi, glm::vec2(screen));
-      if (hi.x <= lo.x || hi.y <= lo.y) continue;
-      out.push_back({d->Object().Path(),
-                     {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
-                     d->ShownText(),
-                     d->SpriteName(),
-                     &d->Object()});
+      add(*d, glm::min(a, b), glm::max(a, b));
+    }
+  }
+  auto& canvases = e.Get<engine::Canvases>();
+  canvases.Refresh(screen);
+  for (engine::Canvas* canvas : canvases.Sorted()) {
+    for (engine::Graphic* g : canvas->Object().GetAllInChildren<engine::Graphic>()) {
+      if (!g->IsActiveAndEnabled() || g->Colour().a <= 0) continue;
+      auto* box = g->Object().Get<engine::RectBox>();
+      if (!box) continue;
+      auto rect = engine::ScreenRectOf(*box);
+      if (!rect) continue;
+      add(*g, {rect->x, rect->y}, {rect->x + rect->z, rect->y + rect->w});
     }
   }
   return out;
@@ -142,7 +167,8 @@ engine::Json Host::See() {
     o["rect"] = {std::lround(s.rect.x), std::lround(s.rect.y), std::lround(s.rect.z), std::lround(s.rect.w)};
     o["text"] = s.text;
     o["sprite"] = s.sprite;
-    o["tappable"] = false;
+    glm::vec2 centre{s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2};
+    o["tappable"] = engine_->Get<engine::EventSystem>().Tappable(*s.object, centre);
     objects.push_back(o);
   }
   return {{"windows", engine::Json::array()}, {"objects", objects}};

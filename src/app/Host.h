@@ -27,6 +27,8 @@ class Host {
   void Start();
   /// One frame; real time in windowed mode, 1/60 s headless.
   void Frame(double realSeconds);
+  /// A frame in which no time passes, for input from the playtest.
+  void StillFrame();
   /// Windowed: pumps events, runs a frame, draws and shows it. False once the game should end.
   bool Tick();
   /// Draws the current frame into a PNG; returns the draw calls.

@@ -9,6 +9,7 @@ class HostGame : public Game {
  public:
   explicit HostGame(app::Host& host) : host_(host) {}
   void Frame() override { host_.Frame(1.0 / 60.0); }
+  void StillFrame() override { host_.StillFrame(); }
   bool Locate(const std::string& target, glm::vec2& pixels, std::string& error) override {
     return host_.Locate(target, pixels, error);
   }

@@ -46,7 +46,7 @@ engine::Json Protocol::Handle(const std::string& line) {
   try {
     if (verb == "type") {
       game_.GetInput().Text(rest);
-      game_.Frame();
+      game_.StillFrame();
       body = engine::Json::object();
     } else {
       body = Run(verb, args);
@@ -68,7 +68,7 @@ engine::Json Protocol::Handle(const std::string& line) {
 
 void Protocol::Frames(int count) {
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i) game_.Frame();
+  for (int i = 0; i < count; ++i) game_.Frame();  // the only place time passes
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   lastWaitFrames_ = count;
   lastWaitMs_ = count > 0 ? ms / count : 0;
@@ -105,39 +105,39 @@ engine::Json Protocol::Run(const std::string& verb, const std::vector<std::strin
     need(2, "drag TARGET TARGET");
     glm::vec2 from = locate(args[0]), to = locate(args[1]);
     input.PointerMoved(from);
-    game_.Frame();
+    game_.StillFrame();
     input.PointerDown(engine::PointerButton::Left);
-    game_.Frame();
+    game_.StillFrame();
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
       input.PointerMoved(from + (to - from) * (static_cast<float>(i) / kSteps));
-      game_.Frame();
+      game_.StillFrame();
     }
     input.PointerUp(engine::PointerButton::Left);
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "move") {
     need(1, "move TARGET");
     input.PointerMoved(locate(args[0]));
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "down") {
     input.PointerDown(button("down [right]"));
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "up") {
     input.PointerUp(button("up [right]"));
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "wheel") {
     need(1, "wheel N");
     char* end = nullptr;
     double n = std::strtod(args[0].c_str(), &end);
     if (!end || *end || !std::isfinite(n)) throw Refusal{"wheel wants a number of steps"};
     input.Wheel(static_cast<float>(n));
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "key") {
     need(1, "key NAME");
     input.KeyDown(args[0]);
-    game_.Frame();
+    game_.StillFrame();
     input.KeyUp(args[0]);
-    game_.Frame();
+    game_.StillFrame();
   } else if (verb == "see") {
     need(0, "see");
     out = game_.See();
@@ -168,11 +168,11 @@ engine::Json Protocol::Run(const std::string& verb, const std::vector<std::strin
 void Protocol::Gesture(glm::vec2 at) {
   engine::Input& input = game_.GetInput();
   input.PointerMoved(at);
-  game_.Frame();
+  game_.StillFrame();
   input.PointerDown(engine::PointerButton::Left);
-  game_.Frame();
+  game_.StillFrame();
   input.PointerUp(engine::PointerButton::Left);
-  game_.Frame();
+  game_.StillFrame();
 }
 
 }  // namespace playtest

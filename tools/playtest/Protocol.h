@@ -1,7 +1,7 @@
 #pragma once
 // The playtest protocol: one command a line in, one line of JSON out. Every answer has `ok`, `error` when
-// not ok, and `log`: the lines written since the last answer. Time passes only through commands, in
-// frames of 1/60 s; input goes through the same hit test as the mouse.
+// not ok, and `log`: the lines written since the last answer. Time passes only through `wait`, in frames
+// of 1/60 s; input commands run frames in which no time passes, through the same hit test as the mouse.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +16,10 @@ namespace playtest {
 class Game {
  public:
   virtual ~Game() = default;
-  /// Runs one frame of 1/60 s.
+  /// Runs one frame of 1/60 s (only `wait` does).
   virtual void Frame() = 0;
+  /// Runs one frame in which no time passes: input commands use these, so time passes only through wait.
+  virtual void StillFrame() = 0;
   /// Pixel position of a target: the end of an object's path or "X,Y"; empty with `error` set when none.
   virtual bool Locate(const std::string& target, glm::vec2& pixels, std::string& error) = 0;
   virtual engine::Json See() = 0;

@@ -12,4 +12,9 @@ void Clock::BeginFrame(double realSeconds) {
   ++frames_;
 }
 
+void Clock::BeginStillFrame() {
+  frameTime_ = 0;
+  ++frames_;
+}
+
 }  // namespace engine

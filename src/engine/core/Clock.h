@@ -11,6 +11,8 @@ class Clock {
 
   /// Starts a frame that really took `realSeconds`.
   void BeginFrame(double realSeconds);
+  /// Starts a frame in which no time passes (input is handled, nothing moves on).
+  void BeginStillFrame();
   /// 0 means real time.
   void SetFixedFrameTime(double seconds) { fixed_ = seconds; }
   double FixedFrameTime() const { return fixed_; }

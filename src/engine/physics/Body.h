@@ -43,7 +43,7 @@ class Body : public Component {
 
   template <class V>
   void Fields(V& v) {
-    v("type", type_);
+    v("bodyType", type_);
     v("mass", mass_);
     v("linearDamping", linearDamping_);
     v("fixedRotation", fixedRotation_);

@@ -24,6 +24,7 @@ V ReadVec(const Json& json, const char* key, V fallback) {
 Atlases::Atlases(Engine& engine) : folder_(engine.Settings().packageDir / "atlases") {}
 
 void Atlases::SetFolder(std::filesystem::path folder) {
+  std::lock_guard lock(mutex_);
   folder_ = std::move(folder);
   atlases_.clear();
   warned_.clear();
@@ -74,6 +75,7 @@ const Atlases::Atlas& Atlases::Load(const std::string& name) {
 }
 
 SpriteRef Atlases::Find(std::string_view address) {
+  std::lock_guard lock(mutex_);
   std::string full(address);
   size_t slash = full.find('/');
   if (slash != std::string::npos) {

@@ -1,8 +1,10 @@
 #pragma once
 // Baked atlases, loaded on demand from <packageDir>/atlases/<atlas>.json. Sizes, pivots and borders come
-// from the JSON alone; page pixels are decoded only when the renderer first draws them.
+// from the JSON alone; page pixels are decoded only when the renderer first draws them. Finding is safe
+// from worker threads (templates may be read there).
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +37,7 @@ class Atlases : public Module {
   };
   const Atlas& Load(const std::string& name);
 
+  std::recursive_mutex mutex_;
   std::filesystem::path folder_;
   std::unordered_map<std::string, Atlas> atlases_;
   std::unordered_set<std::string> warned_;

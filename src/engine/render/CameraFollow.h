@@ -28,6 +28,7 @@ class CameraFollow : public Component {
 
   template <class V>
   void Fields(V& v) {
+    v("target", target_);
     v("bounds", bounds_);
     v("damping", damping_);
   }

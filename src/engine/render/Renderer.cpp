@@ -73,7 +73,8 @@ struct Renderer::Gpu {
   std::unique_ptr<OffscreenContext> offscreen;
   GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
   std::uint32_t indexedQuads = 0;
-  std::unordered_map<int, GLuint> textures;  // by page id
+  std::unordered_map<int, GLuint> textures;               // by page id
+  std::unordered_map<int, std::uint64_t> memoryVersions;  // what was last uploaded of in-memory pages
   std::map<std::string, Program> programs;
   std::unordered_set<std::string> warned;
   GLuint fbo = 0, fboColour = 0;
@@ -130,6 +131,7 @@ struct Renderer::Gpu {
 
   GLuint TextureFor(const AtlasPage* page) {
     if (!page) return white;
+    if (const std::uint8_t* memory = page->MemoryPixels()) return MemoryTexture(*page, memory);
     if (auto it = textures.find(page->id); it != textures.end()) return it->second;
     GLuint t = white;
     if (SDL_Surface* loaded = IMG_Load(page->file.c_str())) {
@@ -149,6 +151,24 @@ struct Renderer::Gpu {
     textures[page->id] = t;
     const_cast<AtlasPage*>(page)->glTexture = t;
     return t;
+  }
+
+  // A page kept in memory: uploaded when first drawn and again whenever its pixels changed.
+  GLuint MemoryTexture(const AtlasPage& page, const std::uint8_t* pixels) {
+    auto it = textures.find(page.id);
+    std::uint64_t version = page.MemoryVersion();
+    if (it != textures.end() && memoryVersions[page.id] == version) return it->second;
+    if (it == textures.end()) {
+      GLuint t = MakeTexture(page.size.x, page.size.y, pixels);
+      textures[page.id] = t;
+      const_cast<AtlasPage&>(page).glTexture = t;
+    } else {
+      glBindTexture(GL_TEXTURE_2D, it->second);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.size.x, page.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    memoryVersions[page.id] = version;
+    return textures[page.id];
   }
 
   Program* ProgramFor(const std::string& shader) {

@@ -2,6 +2,7 @@
 // A sprite is a rectangle of an atlas page with a pivot and an optional nine-slice border. Sprites come
 // from baked atlases (see Atlases.h) and are shared, immutable values; templates name them by address
 // "<atlas>/<frame>".
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace engine {
 /// One page (a texture) of an atlas. The GPU texture is made on first draw, so headless runs that never
 /// draw never load pixels.
 struct AtlasPage {
+  virtual ~AtlasPage() = default;
+  /// Pages made in memory (glyph pages) give their RGBA pixels, rows from the bottom, and a version that
+  /// changes with them; the renderer uploads again when the version moves. Baked pages give null.
+  virtual const std::uint8_t* MemoryPixels() const { return nullptr; }
+  virtual std::uint64_t MemoryVersion() const { return 0; }
+
   std::string file;  // absolute path of the baked PNG
   glm::ivec2 size{0};
   unsigned glTexture = 0;  // 0 until uploaded; owned by the renderer

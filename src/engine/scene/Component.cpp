@@ -15,24 +15,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!object_ || destroyed_) return;
-  Scene& scene = object_->Owner();
-  if (enabled && object_->ActiveInHierarchy() && !live_) {
-    live_ = true;
-    scene.Enlist(*this);
-    try {
-      WhenEnabled();
-    } catch (const std::exception& e) {
-      Scene::ReportException(Path(), e);
-    }
-  } else if (!enabled && live_) {
-    live_ = false;
-    scene.Delist(*this);
-    try {
-      WhenDisabled();
-    } catch (const std::exception& e) {
-      Scene::ReportException(Path(), e);
-    }
-  }
+  if (enabled)
+    object_->Owner().GoLive(*this);
+  else
+    object_->Owner().GoDormant(*this);
 }
 
 void Component::Destroy() {

@@ -33,6 +33,11 @@ void Engine::Frame(double realSeconds) {
   scene_->RunFrame(clock_.FrameTime());
 }
 
+void Engine::StillFrame() {
+  clock_.BeginStillFrame();
+  scene_->RunFrame(0);
+}
+
 void Engine::Quit() {
   quitRequested_ = true;
   if (quitDone_) return;

@@ -56,6 +56,9 @@ class Engine {
 
   /// Runs one frame of the scene (which raises the modules' phase listeners).
   void Frame(double realSeconds);
+  /// Runs one frame in which no time passes: hooks and listeners run, so input is handled, but clocks,
+  /// tweens and physics stay where they are.
+  void StillFrame();
 
   /// Runs the scene's quit hooks, then the engine's (once); the caller then leaves its loop.
   void Quit();

@@ -78,6 +78,26 @@ void Scene::Clear() {
 
 // ---- live list
 
+void Scene::Awaken(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  Guarded(c, [&] { c.WhenCreated(); });
+}
+
+void Scene::GoLive(Component& c) {
+  if (c.live_ || !c.enabled_ || c.destroyed_ || !c.object_->ActiveInHierarchy()) return;
+  c.live_ = true;
+  Enlist(c);
+  Guarded(c, [&] { c.WhenEnabled(); });
+}
+
+void Scene::GoDormant(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  Delist(c);
+  Guarded(c, [&] { c.WhenDisabled(); });
+}
+
 void Scene::Enlist(Component& c) {
   if (c.hooks_ == 0) {
     c.started_ = true;  // nothing to start or run
@@ -199,16 +219,7 @@ void Scene::MarkDestroyed(Component& c) {
 }
 
 void Scene::DisableTree(SceneObject& obj) {
-  for (auto& c : obj.components_)
-    if (c->live_) {
-      c->live_ = false;
-      Delist(*c);
-      try {
-        c->WhenDisabled();
-      } catch (const std::exception& e) {
-        ReportException(c->Path(), e);
-      }
-    }
+  for (size_t i = 0; i < obj.components_.size(); ++i) GoDormant(*obj.components_[i]);
   for (size_t i = 0; i < obj.children_.size(); ++i) DisableTree(*obj.children_[i]);
 }
 
@@ -250,22 +261,8 @@ void Scene::FlushDestroyed() {
       Component* c = ref.GetOrNull();
       if (!c) continue;
       SceneObject& o = c->Object();
-      if (c->live_) {
-        c->live_ = false;
-        Delist(*c);
-        try {
-          c->WhenDisabled();
-        } catch (const std::exception& e) {
-          ReportException(c->Path(), e);
-        }
-      }
-      if (c->created_) {
-        try {
-          c->WhenDestroyed();
-        } catch (const std::exception& e) {
-          ReportException(c->Path(), e);
-        }
-      }
+      GoDormant(*c);
+      if (c->created_) Guarded(*c, [c] { c->WhenDestroyed(); });
       std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
     }
     auto objs = std::move(doomedObjects_);

@@ -72,6 +72,21 @@ class Scene {
   friend class Component;
   void Enlist(Component& c);
   void Delist(Component& c);
+  /// Runs one hook of `c`, logging an exception that leaves it.
+  template <class F>
+  static void Guarded(Component& c, F&& hook) {
+    try {
+      hook();
+    } catch (const std::exception& e) {
+      ReportException(c.Path(), e);
+    }
+  }
+  /// WhenCreated, the first time only.
+  static void Awaken(Component& c);
+  /// Makes `c` live (WhenEnabled) when it is enabled on an active object; otherwise nothing.
+  void GoLive(Component& c);
+  /// Makes a live `c` stop being so (WhenDisabled).
+  void GoDormant(Component& c);
   void MarkDestroyed(SceneObject& obj);
   void MarkDestroyed(Component& c);
   void MergeJoining();

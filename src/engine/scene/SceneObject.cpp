@@ -33,40 +33,15 @@ void SceneObject::RefreshActivity(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (now) {
-    // Index loops: a hook may add components or children.
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-      Component* c = components_[i].get();
-      if (c->destroyed_) continue;
-      if (!c->created_) {
-        c->created_ = true;
-        try {
-          c->WhenCreated();
-        } catch (const std::exception& e) {
-          Scene::ReportException(c->Path(), e);
-        }
-      }
-      if (activeInHierarchy_ && c->enabled_ && !c->live_ && !c->destroyed_) {
-        c->live_ = true;
-        scene_->Enlist(*c);
-        try {
-          c->WhenEnabled();
-        } catch (const std::exception& e) {
-          Scene::ReportException(c->Path(), e);
-        }
-      }
-    }
-  } else {
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      if (!c->live_) continue;
-      c->live_ = false;
-      scene_->Delist(*c);
-      try {
-        c->WhenDisabled();
-      } catch (const std::exception& e) {
-        Scene::ReportException(c->Path(), e);
-      }
+  // Index loops: a hook may add components or children, or deactivate this object again.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (activeInHierarchy_) {
+      if (c.destroyed_) continue;
+      Scene::Awaken(c);
+      scene_->GoLive(c);
+    } else {
+      scene_->GoDormant(c);
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(activeInHierarchy_);
@@ -249,21 +224,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> c, std::uint16_t hooks
   ref.sequence_ = scene_->NextSequence();
   components_.push_back(std::move(c));
   if (activeInHierarchy_) {
-    ref.created_ = true;
-    try {
-      ref.WhenCreated();
-    } catch (const std::exception& e) {
-      Scene::ReportException(ref.Path(), e);
-    }
-    if (activeInHierarchy_ && ref.enabled_ && !ref.live_ && !ref.destroyed_) {
-      ref.live_ = true;
-      scene_->Enlist(ref);
-      try {
-        ref.WhenEnabled();
-      } catch (const std::exception& e) {
-        Scene::ReportException(ref.Path(), e);
-      }
-    }
+    Scene::Awaken(ref);
+    scene_->GoLive(ref);
   }
   return ref;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -128,9 +130,26 @@ void ClipBox::WhenCreated() {
 
 Canvases::Canvases(Engine& engine) : engine_(engine) {
   lateId_ = engine.GetScene().LateListeners().Connect([this](float) { Refresh(); });
+  // The renderer is made first, so it ends after this module.
+  Renderer& renderer = engine.Get<Renderer>();
+  overlayId_ = renderer.AddOverlaySubmitter(
+      [this](DrawList& list, glm::ivec2 screen) { SubmitOverlay(list, screen); });
+  SetCameraMapping(
+      [&renderer](const Component& c, glm::vec2 pixels) -> std::optional<glm::vec2> {
+        auto* camera = dynamic_cast<const Camera*>(&c);
+        if (!camera) return std::nullopt;
+        return glm::vec2(camera->ScreenToWorld(pixels, renderer.ScreenSize()));
+      },
+      [&renderer](const Component& c, glm::vec2 world) -> std::optional<glm::vec2> {
+        auto* camera = dynamic_cast<const Camera*>(&c);
+        if (!camera) return std::nullopt;
+        return camera->WorldToScreen(glm::vec3(world, 0), renderer.ScreenSize());
+      });
 }
 
-Canvases::~Canvases() = default;  // the scene ends before the modules
+Canvases::~Canvases() {
+  if (auto* renderer = engine_.Find<Renderer>()) renderer->RemoveSubmitter(overlayId_);
+}
 
 void Canvases::Add(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);

@@ -181,6 +181,7 @@ class Canvases : public Module {
   ToWorld toWorld_;
   ToPixels toPixels_;
   int lateId_ = 0;
+  int overlayId_ = 0;
 };
 
 /// Screen pixels (from the top left) in a box's own units; empty when it cannot map.

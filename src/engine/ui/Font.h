@@ -24,9 +24,11 @@ class GlyphPage : public AtlasPage {
  public:
   static constexpr int kSize = 1024;
   GlyphPage();
-  ~GlyphPage();
+  ~GlyphPage() override;
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   std::uint64_t Version() const { return version_; }
+  const std::uint8_t* MemoryPixels() const override { return pixels_.data(); }
+  std::uint64_t MemoryVersion() const override { return version_; }
   /// The glyph page behind `page`, or null when it is a baked atlas page.
   static const GlyphPage* Find(const AtlasPage* page);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Atlases.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {
@@ -27,7 +29,10 @@ void Image::SetSpriteAddress(const std::string& address) {
     SetSprite(nullptr);
     return;
   }
-  SpriteRef found = Finder() ? Finder()(address) : nullptr;
+  // By default, the current engine's atlases.
+  SpriteRef found = Finder()               ? Finder()(address)
+                    : Engine::HasCurrent() ? Engine::Current().Get<Atlases>().Find(address)
+                                           : nullptr;
   if (!found) Log::Warningf("{}: no sprite \"{}\"", Path(), address);
   SetSprite(found);
   address_ = address;

@@ -45,7 +45,7 @@ class Image : public Graphic {
   template <class V>
   void Fields(V& v) {
     v("sprite", address_);
-    v("type", type_);
+    v("imageType", type_);
     v("fillMethod", fillMethod_);
     v("fillOrigin", fillOrigin_);
     v("fillClockwise", clockwise_);

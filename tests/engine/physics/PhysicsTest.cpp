@@ -234,18 +234,18 @@ TEST(PhysicsFields, BodiesAndCollidersReadFromTemplates) {
   Body body;
   engine::JsonReader("crate.json")
       .Read(engine::Json::parse(
-                R"({"type": "kinematic", "mass": 3, "linearDamping": 0.5, "fixedRotation": false})"),
+                R"({"bodyType": "kinematic", "mass": 3, "linearDamping": 0.5, "fixedRotation": false})"),
             body);
   EXPECT_EQ(body.Type(), engine::BodyType::Kinematic);
   EXPECT_EQ(body.Mass(), 3);
   EXPECT_EQ(body.LinearDamping(), 0.5f);
   EXPECT_FALSE(body.FixedRotation());
-  EXPECT_EQ(engine::JsonWriter().Write(body)["type"], "kinematic");
+  EXPECT_EQ(engine::JsonWriter().Write(body)["bodyType"], "kinematic");
   try {
-    engine::JsonReader("crate.json").Read(engine::Json::parse(R"({"type": "floating"})"), body);
+    engine::JsonReader("crate.json").Read(engine::Json::parse(R"({"bodyType": "floating"})"), body);
     ADD_FAILURE() << "an unknown body type was read";
   } catch (const engine::FieldError& e) {
-    EXPECT_NE(std::string(e.what()).find("type"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("bodyType"), std::string::npos) << e.what();
   }
   BoxCollider box;
   engine::JsonReader("crate.json").Read(engine::Json::parse(R"({"size": [32, 16], "isTrigger": true})"), box);

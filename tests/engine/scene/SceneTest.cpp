@@ -184,3 +184,17 @@ TEST(Clock, FramesReportAtMostAQuarterSecond) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneTest, StillFramesRunHooksButNoTimePasses) {
+  auto& r = scene.Create("r").Add<Recorder>();
+  r.tag = "r";
+  engine.Frame(0);
+  double before = engine.GetClock().Time();
+  Take();
+  engine.StillFrame();
+  EXPECT_EQ(Take(), (Lines{"r.frame"}));
+  EXPECT_EQ(engine.GetClock().Time(), before);
+  EXPECT_EQ(engine.GetClock().FrameTime(), 0.0f);
+}
+}  // namespace

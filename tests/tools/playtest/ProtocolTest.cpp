@@ -11,6 +11,13 @@ class FakeGame : public playtest::Game {
  public:
   void Frame() override {
     ++frames;
+    Record();
+  }
+  void StillFrame() override {
+    ++stillFrames;
+    Record();
+  }
+  void Record() {
     auto& in = GetInput();
     std::string e;
     if (in.ButtonPressed(engine::PointerButton::Left)) e += "down ";
@@ -39,11 +46,12 @@ class FakeGame : public playtest::Game {
 
   engine::Engine engine;
   int frames = 0;
+  int stillFrames = 0;
   bool quit = false;
   std::vector<std::string> events;
 };
 
-TEST(Protocol, TimePassesOnlyThroughCommandsAndGesturesGoThroughInput) {
+TEST(Protocol, TimePassesOnlyThroughWaitAndGesturesGoThroughInput) {
   FakeGame game;
   playtest::Protocol p(game);
   EXPECT_EQ(p.Handle("wait 1")["ok"], true);
@@ -60,6 +68,8 @@ TEST(Protocol, TimePassesOnlyThroughCommandsAndGesturesGoThroughInput) {
   p.Handle("key Tab");
   p.Handle("type 小饭 and rice");
   EXPECT_EQ(game.events, (std::vector<std::string>{"Tab 960", "960", "text:小饭 and rice 960"}));
+  EXPECT_EQ(game.frames, 60) << "time passes only through wait";
+  EXPECT_EQ(game.stillFrames, 6);
 
   auto shot = p.Handle("shot /tmp/x.png");
   EXPECT_EQ(shot["drawCalls"], 3);

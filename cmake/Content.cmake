@@ -1,8 +1,8 @@
+# Included from the top level (not a subfolder), so the package folder holds only baked content.
 # The content target bakes content/ into the package folder ${CMAKE_BINARY_DIR}/content, again whenever a
 # source under content/ or the baker changes. Fingerprints in bake-cache/ let unchanged atlases and
 # sounds be skipped.
-file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
-list(FILTER content_sources EXCLUDE REGEX "/CMakeLists\\.txt$")
+file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 list(FILTER content_sources EXCLUDE REGEX "\\.md$")
 
 set(STEW_PACKAGE_DIR ${CMAKE_BINARY_DIR}/content)
@@ -11,7 +11,7 @@ set(bake_stamp ${bake_cache}/content.stamp)
 # The catalogue is an output too, so a deleted package folder is baked again.
 add_custom_command(OUTPUT ${bake_stamp} ${STEW_PACKAGE_DIR}/catalogue.json
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:bake> --source ${CMAKE_CURRENT_SOURCE_DIR} --out ${STEW_PACKAGE_DIR} --cache ${bake_cache}
+          $<TARGET_FILE:bake> --source ${PROJECT_SOURCE_DIR}/content --out ${STEW_PACKAGE_DIR} --cache ${bake_cache}
   COMMAND ${CMAKE_COMMAND} -E touch ${bake_stamp}
   DEPENDS bake ${content_sources}
   COMMENT "Baking content"
