@@ -12,8 +12,7 @@ std::shared_ptr<engine::Material> BoxColliderGizmo::lineMaterial;
 
 void BoxColliderGizmo::CreateLineMaterial() {
   if (lineMaterial) return;
-  // Vertex colour on a white page: the plain sprite shader draws unlit lines.
-  lineMaterial = std::make_shared<engine::Material>("Sprite");
+  lineMaterial = std::make_shared<engine::Material>("Unlit/VertexColour");
   lineMaterial->SetName("BoxColliderGizmo lines");
   lineMaterial->SetInt("_SrcBlend", 5);   // source alpha
   lineMaterial->SetInt("_DstBlend", 10);  // one minus source alpha
@@ -61,6 +60,7 @@ void BoxColliderGizmo::WhenEnabled() {
 
 void BoxColliderGizmo::WhenStarted() {
   CreateLineMaterial();
+  engine::Engine::Current().Get<engine::Lines>().SetLineMaterial(lineMaterial);
   colliders = Get<engine::BoxCollider>();
 }
 

@@ -22,8 +22,8 @@ class BoxColliderGizmo : public engine::Drawable {
  public:
   static constexpr glm::vec4 kLineColour{1, 0, 0, 1};
 
-  /// The one line material of the run: made on first call, blending by source alpha, no culling and no
-  /// depth writes.
+  /// The one line material of the run, on the package's unlit vertex-colour shader: made on first call,
+  /// blending by source alpha, no culling and no depth writes. A started outline hands it to the lines.
   static void CreateLineMaterial();
   static const std::shared_ptr<engine::Material>& LineMaterial() { return lineMaterial; }
 

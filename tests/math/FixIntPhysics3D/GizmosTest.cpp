@@ -88,6 +88,8 @@ TEST(BoxColliderGizmo, TheLineMaterialIsMadeOnceWithItsBlendAndDepthSettings) {
   EXPECT_EQ(material->Ints(),
             (std::map<std::string, int>{{"_Cull", 0}, {"_DstBlend", 10}, {"_SrcBlend", 5}, {"_ZWrite", 0}}));
   EXPECT_FALSE(material->HasFlag(engine::kMaterialAdditive));
+  EXPECT_EQ(material->Shader(), "Unlit/VertexColour");
+  EXPECT_EQ(e.Get<engine::Lines>().LineMaterial(), material);
   BoxColliderGizmo::CreateLineMaterial();
   EXPECT_EQ(BoxColliderGizmo::LineMaterial(), material);
 }
