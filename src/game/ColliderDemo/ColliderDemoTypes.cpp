@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/ColliderDemo/DemoLegend.h"
 #include "game/ColliderDemo/DemoSelection.h"
+#include "game/ColliderDemo/DemoView.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterColliderDemoTypes() {
   engine::ComponentTypes::Register<DemoPiece>();
   engine::ComponentTypes::Register<DemoSelection>();
   engine::ComponentTypes::Register<DemoLegend>();
+  engine::ComponentTypes::Register<DemoView>();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/ColliderDemo/DemoLegend.h"
@@ -197,6 +198,33 @@ TEST_F(ColliderScene, TheHitTestFindsTheTopmostPieceInsideItsShape) {
   Drag(PixelOf("sphere2"), PixelOf("box1"));
   EXPECT_EQ(HitAt(PixelOf("box1")), Obj("sphere2"));
   EXPECT_EQ(HitAt(PixelOf(glm::vec3(-5.8f, -0.8f, 0))), Obj("box1"));
+}
+
+TEST_F(ColliderScene, AtEveryScreenShapeTheBoardShowsWholeAndTheLegendSitsOnItsPlate) {
+  for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1024, 768), glm::ivec2(2520, 1080)}) {
+    e.Get<engine::Renderer>().SetScreenSize(screen);
+    In().SetScreenSize(screen);
+    Frame();
+    auto* camera = e.Get<engine::Renderer>().MainCamera();
+    engine::Bounds view = camera->VisibleRect();
+    EXPECT_LE(view.min.x, -8 + 1e-3f) << screen.x;
+    EXPECT_GE(view.max.x, 8 - 1e-3f) << screen.x;
+    EXPECT_LE(view.min.y, -4.5f + 1e-3f) << screen.x;
+    EXPECT_GE(view.max.y, 4.5f - 1e-3f) << screen.x;
+
+    auto plate = Obj("LegendPlate")->Get<engine::SpriteRenderer>()->WorldBounds();
+    glm::vec2 a = camera->WorldToScreen(glm::vec3(plate->min, 0)),
+              b = camera->WorldToScreen(glm::vec3(plate->max, 0));
+    glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    for (const char* text : {"Legend/Panel/Title", "Legend/Panel/Line1", "Legend/Panel/Hint"}) {
+      auto rect = engine::ScreenRectOf(*e.GetScene().FindPath(text)->Get<engine::RectBox>());
+      ASSERT_TRUE(rect) << text;
+      EXPECT_GE(rect->x, lo.x) << text << " at " << screen.x;
+      EXPECT_GE(rect->y, lo.y) << text << " at " << screen.x;
+      EXPECT_LE(rect->x + rect->z, hi.x) << text << " at " << screen.x;
+      EXPECT_LE(rect->y + rect->w, hi.y) << text << " at " << screen.x;
+    }
+  }
 }
 
 }  // namespace
