@@ -19,7 +19,7 @@ add_custom_command(OUTPUT ${bake_stamp} ${STEW_PACKAGE_DIR}/catalogue.json
 set(check_stamp ${bake_cache}/check.stamp)
 add_custom_command(OUTPUT ${check_stamp}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-          $<TARGET_FILE:check-content> ${STEW_PACKAGE_DIR}
+          $<TARGET_FILE:check-content> ${STEW_PACKAGE_DIR} ${PROJECT_SOURCE_DIR}/content
   COMMAND ${CMAKE_COMMAND} -E touch ${check_stamp}
   DEPENDS check-content ${bake_stamp}
   COMMENT "Checking templates and scenes"

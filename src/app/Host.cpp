@@ -23,6 +23,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectBox.h"
+#include "framework/Runtime/Base/WindowBase.h"
+#include "framework/Runtime/Core/UIModule.h"
 
 namespace app {
 
@@ -50,6 +52,7 @@ Host::Host(const Options& options, std::filesystem::path packageDir, Mode mode)
 }
 
 Host::~Host() {
+  framework::UIModule::Instance().Reset();  // its windows belong to this engine's scene
   engine_.reset();
   engine::Log::CloseFile();
 }
@@ -93,7 +96,12 @@ bool Host::Tick() {
 
 int Host::Shot(const std::filesystem::path& file) { return engine_->Get<engine::Renderer>().Shot(file); }
 
-void Host::Quit() { engine_->Quit(); }
+void Host::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  engine::Log::Info("closing: running the quit hooks");
+  engine_->Quit();
+}
 
 engine::Json Host::Stats() {
   engine::Json out;
@@ -171,7 +179,10 @@ engine::Json Host::See() {
     o["tappable"] = engine_->Get<engine::EventSystem>().Tappable(*s.object, centre);
     objects.push_back(o);
   }
-  return {{"windows", engine::Json::array()}, {"objects", objects}};
+  engine::Json windows = engine::Json::array();
+  for (framework::WindowBase* w : framework::UIModule::Instance().VisibleWindows())
+    if (w) windows.push_back(w->Name);
+  return {{"windows", windows}, {"objects", objects}};
 }
 
 bool Host::Locate(const std::string& target, glm::vec2& pixels, std::string& error) {

@@ -49,6 +49,7 @@ class Host {
   Mode mode_;
   std::unique_ptr<engine::Engine> engine_;
   double lastTick_ = 0;
+  bool quitting_ = false;
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/Runtime/Core/WindowTypes.h"
+#include "framework/Tool/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "math/FixIntPhysics3D/ColliderTypes.h"
 
@@ -15,6 +17,8 @@ void RegisterTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
   FixIntPhysics::RegisterColliderTypes();
+  framework::RegisterFrameworkTypes();
+  framework::RegisterWindowTypes();
   game::RegisterGameTypes();
 }
 

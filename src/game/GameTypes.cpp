@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
+#include "game/Data/DataTypes.h"
 #include "game/Scenery/Drift.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<Drift>();
   RegisterColliderDemoTypes();
+  RegisterDataTypes();
 }
 
 }  // namespace game

@@ -18,20 +18,20 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> wav, s
     return nullptr;
   };
   if (wav.empty()) return fail("no data");
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec layout{};
   Uint8* samples = nullptr;
   Uint32 size = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &size)) return fail(SDL_GetError());
+  if (!SDL_LoadWAV_RW(rw, 1, &layout, &samples, &size)) return fail(SDL_GetError());
   SDL_FreeWAV(samples);
-  int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8;
-  if (spec.freq <= 0 || frameBytes <= 0) return fail("no samples");
+  int frameBytes = layout.channels * static_cast<int>(SDL_AUDIO_BITSIZE(layout.format)) / 8;
+  if (layout.freq <= 0 || frameBytes <= 0) return fail("no samples");
   std::shared_ptr<SoundClip> clip(new SoundClip());
   clip->name_ = std::move(name);
   clip->wav_ = std::move(wav);
-  clip->rate_ = spec.freq;
-  clip->channels_ = spec.channels;
-  clip->length_ = static_cast<double>(size / static_cast<Uint32>(frameBytes)) / spec.freq;
+  clip->rate_ = layout.freq;
+  clip->channels_ = layout.channels;
+  clip->length_ = static_cast<double>(size / static_cast<Uint32>(frameBytes)) / layout.freq;
   return clip;
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 // The game's logger: colour-tagged information lines, plain lines and error lines on the engine's log.
 // Built only with DEBUG_LOG, which every build of the game defines.
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace framework {
 
 enum class LogColor : std::int32_t { Red = 0, Blue = 1, Green = 2, Purple = 3, Yellow = 4 };
+
+constexpr std::array<std::pair<LogColor, std::string_view>, 5> StewEnumMembers(LogColor) {
+  return {{{LogColor::Red, "Red"},
+           {LogColor::Blue, "Blue"},
+           {LogColor::Green, "Green"},
+           {LogColor::Purple, "Purple"},
+           {LogColor::Yellow, "Yellow"}}};
+}
 
 class DebuggerXQ {
  public:

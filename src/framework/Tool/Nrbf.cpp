@@ -15,50 +15,7 @@ namespace framework::nrbf {
 
 namespace {
 
-enum Record : std::uint8_t {
-  kHeader = 0,
-  kSystemClassWithMembersAndTypes = 4,
-  kClassWithMembersAndTypes = 5,
-  kObjectString = 6,
-  kBinaryArray = 7,
-  kMemberPrimitiveTyped = 8,
-  kMemberReference = 9,
-  kObjectNull = 10,
-  kMessageEnd = 11,
-  kLibrary = 12,
-  kArraySinglePrimitive = 15,
-  kArraySingleObject = 16,
-  kArraySingleString = 17,
-};
-
-enum BinaryType : std::uint8_t {
-  kPrimitive = 0,
-  kString = 1,
-  kObject = 2,
-  kSystemClass = 3,
-  kClass = 4,
-  kObjectArray = 5,
-  kStringArray = 6,
-  kPrimitiveArray = 7,
-};
-
-enum Primitive : std::uint8_t {
-  kBoolean = 1,
-  kByte = 2,
-  kDouble = 6,
-  kInt16 = 7,
-  kInt32 = 8,
-  kInt64 = 9,
-  kSByte = 10,
-  kSingle = 11,
-  kUInt16 = 14,
-  kUInt32 = 15,
-  kUInt64 = 16,
-};
-
 constexpr int kMaxDepth = 200;
-constexpr std::int32_t kRootId = 1;
-constexpr std::int32_t kLibraryId = 2;
 
 // ---- writing
 
@@ -94,142 +51,161 @@ std::uint8_t ArrayPrimitiveOf(const engine::Json& array) {
   return code;
 }
 
-class Writer {
- public:
-  Bytes Graph(const engine::Json& root, std::string_view rootClass) {
-    if (!root.is_object()) throw NrbfError("the root must be an object");
-    U8(kHeader);
-    I32(kRootId);
-    I32(-1);
-    I32(1);
-    I32(0);
-    U8(kLibrary);
-    I32(kLibraryId);
-    Lps(kLibraryName);
-    Object(root, rootClass, kRootId);
-    U8(kMessageEnd);
-    return std::move(out_);
-  }
+}  // namespace
 
- private:
-  void U8(std::uint8_t v) { out_.push_back(v); }
-  void Le(std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
-  void I32(std::int32_t v) { Le(static_cast<std::uint32_t>(v), 4); }
-  void Lps(std::string_view s) {
-    if (s.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-      throw NrbfError("string too long");
-    // 7 bits a byte, low bits first; the top bit says another byte follows.
-    auto n = static_cast<std::uint32_t>(s.size());
-    do {
-      std::uint8_t b = n & 0x7f;
-      n >>= 7;
-      U8(n ? b | 0x80 : b);
-    } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
-  }
-  void Scalar(const engine::Json& v, std::uint8_t code) {
-    switch (code) {
-      case kBoolean:
-        U8(v.get<bool>() ? 1 : 0);
-        break;
-      case kInt64:
-        Le(static_cast<std::uint64_t>(v.get<std::int64_t>()), 8);
-        break;
-      case kUInt64:
-        Le(v.get<std::uint64_t>(), 8);
-        break;
-      default:
-        Le(std::bit_cast<std::uint64_t>(v.get<double>()), 8);
-        break;
-    }
-  }
-  std::int32_t NewId() { return next_++; }
+void GraphWriter::Begin() {
+  U8(kHeader);
+  I32(kRootId);
+  I32(-1);
+  I32(1);
+  I32(0);
+  U8(kLibrary);
+  I32(kLibraryId);
+  Lps(kLibraryName);
+}
 
-  void Object(const engine::Json& obj, std::string_view cls, std::int32_t id) {
-    std::string name(cls);
-    if (auto t = obj.find("$type"); t != obj.end() && t->is_string()) name = t->get<std::string>();
-    if (name.empty()) name = kRecordClass;
-    if (auto j = obj.find("$id"); j != obj.end()) ids_[j->get<std::int64_t>()] = id;
-    std::vector<std::pair<std::string, const engine::Json*>> members;
-    for (const auto& [key, value] : obj.items())
-      if (key.empty() || key[0] != '$') members.emplace_back(key, &value);
+Bytes GraphWriter::End() {
+  U8(kMessageEnd);
+  return std::move(out_);
+}
 
-    U8(kClassWithMembersAndTypes);
-    I32(id);
-    Lps(name);
-    I32(static_cast<std::int32_t>(members.size()));
-    for (const auto& m : members) Lps(m.first);
-    for (const auto& m : members) {
-      const engine::Json& v = *m.second;
-      if (PrimitiveOf(v))
-        U8(kPrimitive);
-      else if (v.is_string())
-        U8(kString);
-      else if (v.is_array())
-        U8(ArrayPrimitiveOf(v) ? kPrimitiveArray : kObjectArray);
-      else
-        U8(kObject);
-    }
-    for (const auto& m : members) {
-      const engine::Json& v = *m.second;
-      if (auto code = PrimitiveOf(v))
-        U8(code);
-      else if (v.is_array())
-        if (auto element = ArrayPrimitiveOf(v)) U8(element);
-    }
-    I32(kLibraryId);
-    for (const auto& m : members) {
-      const engine::Json& v = *m.second;
-      if (auto code = PrimitiveOf(v))
-        Scalar(v, code);
-      else
-        Value(v);
-    }
+void GraphWriter::Lps(std::string_view s) {
+  if (s.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw NrbfError("string too long");
+  // 7 bits a byte, low bits first; the top bit says another byte follows.
+  auto n = static_cast<std::uint32_t>(s.size());
+  do {
+    std::uint8_t b = n & 0x7f;
+    n >>= 7;
+    U8(n ? b | 0x80 : b);
+  } while (n);
+  out_.insert(out_.end(), s.begin(), s.end());
+}
+
+void GraphWriter::String(std::string_view s) {
+  U8(kObjectString);
+  I32(NewId());
+  Lps(s);
+}
+
+void GraphWriter::TypeInfoOf(const TypeInfo& t) {
+  switch (t.binaryType) {
+    case kPrimitive:
+    case kPrimitiveArray:
+      U8(t.primitive);
+      break;
+    case kSystemClass:
+      Lps(t.className);
+      break;
+    case kClass:
+      Lps(t.className);
+      I32(kLibraryId);
+      break;
+    default:
+      break;
   }
+}
 
-  void Value(const engine::Json& v) {
-    if (v.is_null()) {
-      U8(kObjectNull);
-    } else if (auto code = PrimitiveOf(v)) {
-      U8(kMemberPrimitiveTyped);
-      U8(code);
-      Scalar(v, code);
-    } else if (v.is_string()) {
-      U8(kObjectString);
-      I32(NewId());
-      Lps(v.get_ref<const std::string&>());
-    } else if (v.is_array()) {
-      if (auto element = ArrayPrimitiveOf(v)) {
-        U8(kArraySinglePrimitive);
-        I32(NewId());
-        I32(static_cast<std::int32_t>(v.size()));
-        U8(element);
-        for (const auto& e : v) Scalar(e, element);
-      } else {
-        U8(kBinaryArray);
-        I32(NewId());
-        U8(0);  // single: one dimension, lower bound 0
-        I32(1);
-        I32(static_cast<std::int32_t>(v.size()));
-        U8(kObject);
-        for (const auto& e : v) Value(e);
-      }
-    } else if (auto ref = v.find("$ref"); ref != v.end()) {
-      auto it = ids_.find(ref->get<std::int64_t>());
-      if (it == ids_.end()) throw NrbfError("a reference to an object not yet written");
-      U8(kMemberReference);
-      I32(it->second);
+void GraphWriter::ClassHead(std::uint8_t record, std::int32_t id, std::string_view name,
+                            const std::vector<Member>& members) {
+  U8(record);
+  I32(id);
+  Lps(name);
+  I32(static_cast<std::int32_t>(members.size()));
+  for (const auto& m : members) Lps(m.name);
+  for (const auto& m : members) U8(m.type.binaryType);
+  for (const auto& m : members) TypeInfoOf(m.type);
+  if (record == kClassWithMembersAndTypes) I32(kLibraryId);
+}
+
+void GraphWriter::ArrayHead(std::int32_t length, const TypeInfo& element) {
+  U8(kBinaryArray);
+  I32(NewId());
+  U8(0);  // single: one dimension, lower bound 0
+  I32(1);
+  I32(length);
+  U8(element.binaryType);
+  TypeInfoOf(element);
+}
+
+void GraphWriter::PrimitiveArrayHead(std::int32_t length, std::uint8_t code) {
+  U8(kArraySinglePrimitive);
+  I32(NewId());
+  I32(length);
+  U8(code);
+}
+
+void GraphWriter::JsonScalar(const engine::Json& v, std::uint8_t code) {
+  switch (code) {
+    case kBoolean:
+      U8(v.get<bool>() ? 1 : 0);
+      break;
+    case kInt64:
+      Le(static_cast<std::uint64_t>(v.get<std::int64_t>()), 8);
+      break;
+    case kUInt64:
+      Le(v.get<std::uint64_t>(), 8);
+      break;
+    default:
+      Le(std::bit_cast<std::uint64_t>(v.get<double>()), 8);
+      break;
+  }
+}
+
+void GraphWriter::JsonObject(const engine::Json& obj, std::string_view cls, std::int32_t id) {
+  std::string name(cls);
+  if (auto t = obj.find("$type"); t != obj.end() && t->is_string()) name = t->get<std::string>();
+  if (name.empty()) name = kRecordClass;
+  if (auto j = obj.find("$id"); j != obj.end()) jsonIds_[j->get<std::int64_t>()] = id;
+  std::vector<Member> members;
+  for (const auto& [key, value] : obj.items()) {
+    if (!key.empty() && key[0] == '$') continue;
+    const engine::Json* v = &value;
+    TypeInfo type;
+    if (auto code = PrimitiveOf(value)) {
+      type = {kPrimitive, code, {}};
+      members.push_back({key, type, [this, v, code] { JsonScalar(*v, code); }});
+      continue;
+    }
+    if (value.is_string())
+      type = {kString, 0, {}};
+    else if (value.is_array())
+      type = ArrayPrimitiveOf(value) ? TypeInfo{kPrimitiveArray, ArrayPrimitiveOf(value), {}}
+                                     : TypeInfo{kObjectArray, 0, {}};
+    members.push_back({key, type, [this, v] { JsonValue(*v); }});
+  }
+  ClassHead(kClassWithMembersAndTypes, id, name, members);
+  for (auto& m : members) m.write();
+}
+
+void GraphWriter::JsonValue(const engine::Json& v) {
+  if (v.is_null()) {
+    U8(kObjectNull);
+  } else if (auto code = PrimitiveOf(v)) {
+    U8(kMemberPrimitiveTyped);
+    U8(code);
+    JsonScalar(v, code);
+  } else if (v.is_string()) {
+    String(v.get_ref<const std::string&>());
+  } else if (v.is_array()) {
+    if (auto element = ArrayPrimitiveOf(v)) {
+      PrimitiveArrayHead(static_cast<std::int32_t>(v.size()), element);
+      for (const auto& e : v) JsonScalar(e, element);
     } else {
-      Object(v, {}, NewId());
+      ArrayHead(static_cast<std::int32_t>(v.size()), {kObject, 0, {}});
+      for (const auto& e : v) JsonValue(e);
     }
+  } else if (auto ref = v.find("$ref"); ref != v.end()) {
+    auto it = jsonIds_.find(ref->get<std::int64_t>());
+    if (it == jsonIds_.end()) throw NrbfError("a reference to an object not yet written");
+    U8(kMemberReference);
+    I32(it->second);
+  } else {
+    JsonObject(v, {}, NewId());
   }
+}
 
-  Bytes out_;
-  std::int32_t next_ = kLibraryId + 1;
-  std::unordered_map<std::int64_t, std::int32_t> ids_;
-};
+namespace {
 
 // ---- reading
 
@@ -468,7 +444,7 @@ class Reader {
         return 0;
       case kClass:
         Lps();
-        I32();
+        if (!libraries_.count(I32())) throw NrbfError("a class of an unknown library");
         return 0;
       default:
         throw NrbfError(fmt::format("member type {} is not accepted", binaryType));
@@ -520,19 +496,45 @@ class Reader {
     }
     bool shared = referenced_.count(node->id) != 0;
     if (shared && !emitted_.insert(node->id).second) return engine::Json{{"$ref", node->id}};
+    if (node->system) return Dictionary(*node, depth);
     engine::Json out = engine::Json::object();
     if (shared) out["$id"] = node->id;
-    if (node->system) throw NrbfError(fmt::format("system class \"{}\" is not accepted", node->text));
-    if (node->text != kRecordClass && !root) {
-      if (!engine::Types::Known(node->text))
-        throw NrbfError(fmt::format("type \"{}\" is not the game's", node->text));
-      out["$type"] = node->text;
-    }
+    // Every class keeps its name: where a base pointer holds it, the strict reader makes only
+    // registered types; plain records ignore it and have their fields checked.
+    if (!root && node->text != kRecordClass) out["$type"] = node->text;
     for (std::size_t i = 0; i < node->names.size(); ++i) {
       const std::string& name = node->names[i];
       if (name.empty() || name[0] == '$' || out.contains(name))
         throw NrbfError(fmt::format("member name \"{}\" is not accepted", name));
       out[name] = ToJson(node->values[i], depth + 1);
+    }
+    return out;
+  }
+
+  /// A map: an object when its keys are strings, else [key, value] pairs.
+  engine::Json Dictionary(const Node& node, int depth) {
+    const std::string stringKeyed = std::string(kDictionary) + "[[" + std::string(kStringName) + "],";
+    bool byString = node.text.rfind(stringKeyed, 0) == 0;
+    if (!byString && node.text.rfind(std::string(kDictionary) + "[[", 0) != 0)
+      throw NrbfError(fmt::format("system class \"{}\" is not accepted", node.text));
+    const Node* pairs = nullptr;
+    for (std::size_t i = 0; i < node.names.size(); ++i)
+      if (node.names[i] == "KeyValuePairs") pairs = node.values[i].get();
+    if (!pairs || pairs->kind != Node::Array) throw NrbfError("a map without its pairs");
+    engine::Json out = byString ? engine::Json::object() : engine::Json::array();
+    for (const auto& pair : pairs->values) {
+      if (pair->kind != Node::Object || !pair->system || pair->names.size() != 2 || pair->names[0] != "key" ||
+          pair->names[1] != "value" || pair->text.rfind(std::string(kKeyValuePair) + "[[", 0) != 0)
+        throw NrbfError("a map pair of another shape");
+      engine::Json key = ToJson(pair->values[0], depth + 1);
+      engine::Json value = ToJson(pair->values[1], depth + 1);
+      if (byString) {
+        if (!key.is_string()) throw NrbfError("a map key of another type");
+        if (out.contains(key.get<std::string>())) throw NrbfError("a map key appears twice");
+        out[key.get<std::string>()] = std::move(value);
+      } else {
+        out.push_back(engine::Json::array({std::move(key), std::move(value)}));
+      }
     }
     return out;
   }
@@ -547,10 +549,6 @@ class Reader {
 };
 
 }  // namespace
-
-Bytes WriteGraph(const engine::Json& root, std::string_view rootClass) {
-  return Writer().Graph(root, rootClass);
-}
 
 engine::Json ReadGraph(ByteView bytes, std::string_view rootClass) { return Reader(bytes).Graph(rootClass); }
 

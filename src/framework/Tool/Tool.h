@@ -67,10 +67,16 @@ class Tool {
 
   static void CheckKey(std::string_view keyString);
 
+  /// The key string of the user-data files: a setting that the game loads at start-up (empty until
+  /// then, which the file operations refuse).
+  static const std::string& UserDataKey() { return userDataKey_; }
+  static void SetUserDataKey(std::string key) { userDataKey_ = std::move(key); }
+
  private:
   static void WriteEncrypted(const std::filesystem::path& fileName, const nrbf::Bytes& plain,
                              std::string_view keyString);
   static nrbf::Bytes ReadDecrypted(const std::filesystem::path& fileName, std::string_view keyString);
+  static inline std::string userDataKey_;
 };
 
 }  // namespace framework

@@ -74,7 +74,6 @@ struct Plain : framework::Singleton<Plain> {
 };
 
 TEST(SingletonTest, PlainSingletonsAreMadeOnce) {
-  made = 0;
   Hidden* seen[4] = {};
   std::vector<std::thread> threads;
   for (auto& s : seen) threads.emplace_back([&s] { s = Hidden::Instance(); });

@@ -1,0 +1,49 @@
+#include "game/Config/RecordCheck.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Records.h"
+#include "game/Config/Configs.h"
+
+namespace game {
+
+void CheckConfigRecords(engine::Engine& engine, const std::filesystem::path& packageDir) {
+  auto& catalogue = engine.Get<engine::Catalogue>();
+  std::map<std::pair<std::string, int>, std::string> owners;  // (kind, id) -> file
+  for (const auto& entry : catalogue.Entries()) {
+    if (entry.type == "Template" || entry.type == "Text") continue;
+    std::shared_ptr<engine::Reflected> read;
+    try {
+      read = engine::ReadRecord<engine::Reflected>(engine::ReadJsonFile(packageDir / entry.file), entry.file,
+                                                   entry.type);
+    } catch (const std::exception& e) {
+      std::string what = e.what();
+      throw RecordError(what.rfind(entry.file, 0) == 0 ? what : entry.file + ": " + what);
+    }
+    auto record = std::dynamic_pointer_cast<ConfigRecord>(read);
+    if (!record) throw RecordError(entry.file + ": " + entry.type + " is not a configuration record");
+    int id = record->RecordId();
+    if (id >= 0) {
+      if (entry.address != std::to_string(id) && !entry.address.ends_with("/" + std::to_string(id)))
+        throw RecordError(entry.file + ": id " + std::to_string(id) + " differs from its address \"" +
+                          entry.address + "\"");
+      auto [it, fresh] = owners.emplace(std::make_pair(std::string(record->Kind()), id), entry.file);
+      if (!fresh)
+        throw RecordError(entry.file + ": " + std::string(record->Kind()) + " id " + std::to_string(id) +
+                          " is already taken by " + it->second);
+    }
+    RefCollector refs;
+    engine::JsonWriter writer;
+    writer.Set(&refs);
+    writer.EncodeReflected(*record, false);
+    for (const auto& ref : refs.seen)
+      if (!ref.exists(catalogue))
+        throw RecordError(entry.file + ": refers to " + ref.type + " \"" + ref.address +
+                          "\", which does not exist");
+  }
+}
+
+}  // namespace game
