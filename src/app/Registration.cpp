@@ -8,6 +8,7 @@
 #include "framework/Tool/FrameworkTypes.h"
 #include "framework/Tool/ServiceTypes.h"
 #include "game/GameTypes.h"
+#include "math/FixIntPhysics3D/ColliderTypes.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterTypes() {
   engine::RegisterAudioTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUiTypes();
+  FixIntPhysics::RegisterColliderTypes();
   framework::RegisterFrameworkTypes();
   framework::RegisterWindowTypes();
   framework::RegisterServiceTypes();

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Scenery/Drift.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<Drift>();
+  RegisterColliderDemoTypes();
   RegisterDataTypes();
 }
 

@@ -2,11 +2,13 @@
 // Immediate lines for the current frame: queue them from any hook and they draw over the frame of the
 // camera they are queued for (by default the main camera, or the camera being drawn when queued from
 // its Drawn signal). Each frame starts with an empty queue.
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -30,6 +32,10 @@ class Lines : public Module {
   /// Two vertices a line: those of this frame queued for `camera` (and for no camera when it is the
   /// main one).
   std::vector<Vertex> For(const Camera& camera, bool isMain) const;
+  /// The material every line draws with (its shader, tint and blend factors); null: the plain sprite
+  /// shader.
+  const std::shared_ptr<const Material>& LineMaterial() const { return material_; }
+  void SetLineMaterial(std::shared_ptr<const Material> material) { material_ = std::move(material); }
   /// The renderer sets the camera being drawn while its Drawn signal is raised.
   void SetDrawing(const Camera* camera) { drawing_ = camera; }
 
@@ -45,6 +51,7 @@ class Lines : public Module {
   std::vector<glm::mat4> stack_;
   std::int64_t frame_ = -1;
   const Camera* drawing_ = nullptr;
+  std::shared_ptr<const Material> material_;
 };
 
 }  // namespace engine

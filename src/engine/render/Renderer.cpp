@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +37,22 @@ void Guarded(std::string_view where, F&& f) {
   } catch (const std::exception& e) {
     Scene::ReportException(where, e);
   }
+}
+
+// The engine's blend-factor numbers, as materials give them in "_SrcBlend" and "_DstBlend".
+GLenum BlendFactor(int n) {
+  static const GLenum factors[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+  return n >= 0 && n < 11 ? factors[n] : GL_ONE;
 }
 
 // Defaults of material properties that a shader reads but the material leaves out.
@@ -71,6 +89,7 @@ struct Renderer::Gpu {
   };
 
   std::unique_ptr<OffscreenContext> offscreen;
+  std::filesystem::path shaderDir;  // the package's shaders/, for shaders that are not built in
   GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
   std::uint32_t indexedQuads = 0;
   std::unordered_map<int, GLuint> textures;               // by page id
@@ -90,6 +109,17 @@ struct Renderer::Gpu {
     glDeleteVertexArrays(1, &vao);
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (fboColour) glDeleteTextures(1, &fboColour);
+  }
+
+  /// The fragment stage of a shader the package carries as "shaders/<name>.frag".
+  bool PackageShader(const std::string& shader, std::string& source) const {
+    if (shaderDir.empty() || shader.find("..") != std::string::npos) return false;
+    std::ifstream in(shaderDir / (shader + ".frag"), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    source = text.str();
+    return true;
   }
 
   void WarnOnce(const std::string& text) {
@@ -175,6 +205,8 @@ struct Renderer::Gpu {
     if (auto it = programs.find(shader); it != programs.end()) return it->second.id ? &it->second : nullptr;
     Program& p = programs[shader];
     const char* fragment = FragmentShaderSource(shader);
+    std::string fromPackage;
+    if (!fragment && PackageShader(shader, fromPackage)) fragment = fromPackage.c_str();
     if (!fragment) {
       WarnOnce("no shader \"" + shader + "\"; drawing with \"Sprite\"");
       return shader == "Sprite" ? nullptr : ProgramFor("Sprite");
@@ -247,7 +279,9 @@ struct Renderer::Gpu {
                     material ? material->Float(u.name, DefaultFloat(u.name)) : DefaultFloat(u.name));
     }
     bool additive = material && material->HasFlag(kMaterialAdditive);
-    if (additive)
+    if (material && material->Ints().count("_SrcBlend") && material->Ints().count("_DstBlend"))
+      glBlendFunc(BlendFactor(material->Int("_SrcBlend")), BlendFactor(material->Int("_DstBlend")));
+    else if (additive)
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -291,8 +325,9 @@ struct Renderer::Gpu {
     return calls;
   }
 
-  int DrawLines(const std::vector<Vertex>& vertices, const glm::mat4& viewProjection) {
-    if (vertices.empty() || !Use(nullptr, viewProjection)) return 0;
+  int DrawLines(const std::vector<Vertex>& vertices, const glm::mat4& viewProjection,
+                const Material* material) {
+    if (vertices.empty() || !Use(material, viewProjection)) return 0;
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
@@ -385,6 +420,7 @@ bool Renderer::EnsureGpu() {
     }
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warningf("PNG loading: {}", IMG_GetError());
+  gpu->shaderDir = engine_.Settings().packageDir / "shaders";
   gpu->Init();
   gpu_ = std::move(gpu);
   return true;
@@ -434,7 +470,7 @@ int Renderer::DrawFrame(unsigned framebuffer) {
     lines.SetDrawing(&camera);
     Guarded(camera.Path(), [&] { camera.Drawn().Raise(camera); });
     lines.SetDrawing(nullptr);
-    calls += gpu.DrawLines(lines.For(camera, i == 0), vp);
+    calls += gpu.DrawLines(lines.For(camera, i == 0), vp, lines.LineMaterial().get());
   }
 
   if (!overlays_.empty()) {

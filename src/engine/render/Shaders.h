@@ -5,6 +5,11 @@
 //   "Sprite"       texture x vertex colour x tint
 //   "Sprite/Grey"  the same, turned grey by "_GreyAmount" (0..1, default 1)
 //   "Sprite/Flash" the same, its colour pushed towards white by "_FlashAmount" (0..1)
+// Any other name is looked up in the package as "shaders/<name>.frag", a fragment stage for the same
+// vertex stage. A material's ints "_SrcBlend" and "_DstBlend" set the blend factors, numbered 0 zero,
+// 1 one, 2 destination colour, 3 source colour, 4 one minus destination colour, 5 source alpha, 6 one
+// minus source colour, 7 destination alpha, 8 one minus destination alpha, 9 source alpha saturated,
+// 10 one minus source alpha.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -73,10 +73,12 @@ TEST(NumberModel, Arm64WritesTheSameLines) {
   auto newest = std::max({std::filesystem::last_write_time(source / "tests/math/model/NumberCases.h"),
                           std::filesystem::last_write_time(source / "src/engine/core/Log.h"),
                           std::filesystem::last_write_time(source / "src/engine/core/Log.cpp")});
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "src/math")) {
-    if (entry.path().extension() == ".cpp") sources += " " + entry.path().string();
-    newest = std::max(newest, std::filesystem::last_write_time(entry.path()));
-  }
+  // The number folders only: the colliders beside them use the scene.
+  for (const char* folder : {"src/math/FixMath", "src/math/FixInt"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+      if (entry.path().extension() == ".cpp") sources += " " + entry.path().string();
+      newest = std::max(newest, std::filesystem::last_write_time(entry.path()));
+    }
   const std::string binary = (work / "driver").string();
   const std::string build =
       "/usr/bin/aarch64-linux-gnu-g++ -std=c++20 -O1 -ffp-contract=off -static -DFMT_HEADER_ONLY -I" +
