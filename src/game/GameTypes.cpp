@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Data/DataTypes.h"
+#include "game/LogicLayer/HeroManager.h"
 #include "game/Scenery/Drift.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<Drift>();
   RegisterDataTypes();
+  RegisterLogicTypes();
 }
 
 }  // namespace game
