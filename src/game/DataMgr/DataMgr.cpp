@@ -43,6 +43,10 @@ void DataMgr::CreatePlayerData() {
 }
 
 void DataMgr::UpgradeData() {
+  if (!data) {
+    engine::Log::Error("UpgradeData without a save");
+    return;
+  }
   Green("升级玩家档案");
   if (data->dataVersion == 0) data->dataVersion = PlayerData::kCurrentVersion;
   data->UpdateRoleData();
@@ -63,9 +67,15 @@ void DataMgr::UpgradeData() {
 }
 
 void DataMgr::BagInit() { playerBag = data ? &data->playerBag : nullptr; }
-void DataMgr::MusicType(bool on) { data->music = on; }
-void DataMgr::SoundType(bool on) { data->sound = on; }
-void DataMgr::ShakeType(bool on) { data->shake = on; }
+void DataMgr::MusicType(bool on) {
+  if (data) data->music = on;
+}
+void DataMgr::SoundType(bool on) {
+  if (data) data->sound = on;
+}
+void DataMgr::ShakeType(bool on) {
+  if (data) data->shake = on;
+}
 void DataMgr::Quit(int) { engine::Engine::Current().RequestQuit(); }
 
 // ---- Bag and coins ----

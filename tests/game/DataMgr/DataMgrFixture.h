@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/Config/ConfigConter.h"
 #include "game/Config/RecordPackage.h"
 #include "game/DataMgr/DataMgr.h"
 
@@ -13,8 +14,13 @@ namespace stewtest {
 
 class DataMgrTest : public ::testing::Test {
  protected:
-  DataMgrTest() { game::DataMgr::Reset(); }
-  ~DataMgrTest() override { game::DataMgr::Reset(); }
+  DataMgrTest() { Forget(); }
+  ~DataMgrTest() override { Forget(); }
+  static void Forget() {
+    game::DataMgr::Reset();
+    game::ConfigConter::foodCfg.clear();
+    game::ConfigConter::foodComboCfg.clear();
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) game.engine->Frame(1.0 / 60);
