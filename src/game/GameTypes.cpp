@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
+#include "game/LogicLayer/HeroManager.h"
 #include "game/Scenery/Drift.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   engine::ComponentTypes::Register<Drift>();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
+  RegisterLogicTypes();
 }
 
 }  // namespace game

@@ -63,6 +63,17 @@ struct Recipe {
   bool isKnown = false;
   std::vector<int> ids;
   int cookCount = 0;
+
+  Recipe() = default;
+  /// A recipe new to the player: not known, never cooked, its ids those of the record's ingredients.
+  explicit Recipe(const RecipeConfig& config);
+  /// Whether the item ids cover this recipe's ids.
+  bool Matches(const std::vector<int>& items) const;
+  /// Crosses off one copy in `items` for each of `ids`; false when one is missing.
+  static bool AreArraysContain(const std::vector<int>& ids, const std::vector<int>& items);
+  /// The two sorted are the same; arrays of different lengths are unequal.
+  static bool AreArraysEqual(std::vector<int> array1, std::vector<int> array2);
+
   template <class V>
   void Fields(V& v) {
     v("name", name);
@@ -181,6 +192,9 @@ struct PlayerData {
   void UpdateRoleData();
   /// Makes the unused maze backpack when it is missing.
   void UpdateMazeData();
+  /// Asks for every recipe labelled "RecipeLabel": new ones join recipeDic, known ones take the record's
+  /// name, ingredients and dish again and keep their progress. Completes on a later frame.
+  void InitRecipes();
 
   template <class V>
   void Fields(V& v) {
