@@ -29,9 +29,7 @@ void Canvas::WhenDisabled() {
 
 bool Canvas::DrawsFor(const Camera& camera) const {
   if (renderMode_ != engine::RenderMode::Camera) return false;
-  const Component* mine = camera_.GetOrNull();
-  // The camera's type is not known here: compare whole objects.
-  return mine && dynamic_cast<const void*>(mine) == static_cast<const void*>(&camera);
+  return camera_.GetOrNull() == &camera;
 }
 
 void Canvas::Refresh(glm::ivec2 screen) {
@@ -55,7 +53,61 @@ void Canvas::Refresh(glm::ivec2 screen) {
   }
   items_.clear();
   index_.clear();
+  drawOrdered_ = false;
   Walk(o, std::nullopt, 1, true, true);
+}
+
+void Canvas::OrderForDrawing() {
+  if (drawOrdered_) return;
+  drawOrdered_ = true;
+  // Each graphic gets a level: at least that of every earlier graphic it overlaps, one more when that
+  // one draws with another page, material or clip. Drawing by level, then by batch, then in tree order
+  // keeps every overlapping pair in tree order.
+  struct Key {
+    const AtlasPage* page;
+    const engine::Material* material;
+    std::optional<ClipRect> clip;
+    bool alone;  // over several pages: batches with nothing
+    bool operator==(const Key& o) const {
+      return !alone && !o.alone && page == o.page && material == o.material && clip == o.clip;
+    }
+  };
+  std::vector<Key> keys;  // by group
+  auto& entries = drawScratch_;
+  entries.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    CanvasItem& item = items_[i];
+    Graphic& g = *item.graphic;
+    DrawEntry e{{}, false, 0, 0, i};
+    if (auto b = g.MeshWorldBounds()) {
+      e.bounds = *b;
+      if (item.clip) {
+        e.bounds.min = glm::max(e.bounds.min, item.clip->min);
+        e.bounds.max = glm::min(e.bounds.max, item.clip->max);
+      }
+      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y;
+    }
+    if (e.draws) {
+      Key key{g.Page(), g.Material(), item.clip, !g.OnePage()};
+      size_t group = std::find(keys.begin(), keys.end(), key) - keys.begin();
+      if (group == keys.size()) keys.push_back(key);
+      e.group = group;
+      for (const DrawEntry& before : entries) {
+        if (!before.draws) continue;
+        bool overlaps = before.bounds.min.x < e.bounds.max.x && e.bounds.min.x < before.bounds.max.x &&
+                        before.bounds.min.y < e.bounds.max.y && e.bounds.min.y < before.bounds.max.y;
+        if (overlaps) e.level = std::max(e.level, before.level + (before.group == group ? 0 : 1));
+      }
+    }
+    entries.push_back(e);
+  }
+  std::vector<DrawEntry> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.level != b.level) return a.level < b.level;
+    return a.group < b.group;
+  });
+  std::uint64_t base = items_.empty() ? 0 : items_.front().sequence;
+  for (size_t k = 0; k < sorted.size(); ++k) items_[sorted[k].index].drawSequence = base + k;
 }
 
 void Canvas::Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable,
@@ -92,8 +144,9 @@ const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
 }
 
 void Canvas::SubmitGraphic(DrawList& list, Graphic& g) {
+  OrderForDrawing();
   if (const CanvasItem* item = ItemOf(g))
-    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->sequence}, item->alpha, item->clip);
+    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->drawSequence}, item->alpha, item->clip);
 }
 
 std::optional<glm::vec2> Canvas::PixelsToWorld(glm::vec2 pixels) const {
@@ -185,8 +238,10 @@ void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
   Refresh(screenPixels);
   for (Canvas* c : Sorted()) {
     if (c->RenderMode() != RenderMode::ScreenOverlay) continue;
+    c->OrderForDrawing();
     for (auto& item : c->items_)
-      item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.sequence}, item.alpha, item.clip);
+      item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.drawSequence}, item.alpha,
+                             item.clip);
   }
 }
 
