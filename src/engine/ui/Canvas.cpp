@@ -62,52 +62,60 @@ void Canvas::OrderForDrawing() {
   drawOrdered_ = true;
   // Each graphic gets a level: at least that of every earlier graphic it overlaps, one more when that
   // one draws with another page, material or clip. Drawing by level, then by batch, then in tree order
-  // keeps every overlapping pair in tree order.
+  // keeps every overlapping pair in tree order. A graphic over several pages (a text that mixes
+  // faces) batches with nothing; it overlaps nothing else on its level, so it goes right after the
+  // batch of its first page, where that run joins it.
   struct Key {
     const AtlasPage* page;
     const engine::Material* material;
     std::optional<ClipRect> clip;
-    bool alone;  // over several pages: batches with nothing
-    bool operator==(const Key& o) const {
-      return !alone && !o.alone && page == o.page && material == o.material && clip == o.clip;
-    }
+    bool operator==(const Key&) const = default;
   };
-  std::vector<Key> keys;  // by group
+  std::vector<Key> keys;  // by batch
   auto& entries = drawScratch_;
   entries.clear();
+  size_t lone = 0;  // ids of graphics over several pages, apart from the batches'
   for (size_t i = 0; i < items_.size(); ++i) {
     CanvasItem& item = items_[i];
     Graphic& g = *item.graphic;
-    DrawEntry e{{}, false, 0, 0, i};
+    DrawEntry e{{}, false, false, 0, 0, 0, i};
+    item.drawClip = item.clip;
     if (auto b = g.MeshWorldBounds()) {
       e.bounds = *b;
-      if (item.clip) {
-        e.bounds.min = glm::max(e.bounds.min, item.clip->min);
-        e.bounds.max = glm::min(e.bounds.max, item.clip->max);
+      if (const auto& clip = item.clip) {
+        constexpr float kSlack = 0.01f;  // layout rounding at a clip's edge
+        if (glm::all(glm::greaterThanEqual(b->min, clip->min - kSlack)) &&
+            glm::all(glm::lessThanEqual(b->max, clip->max + kSlack)))
+          item.drawClip.reset();  // it cuts nothing, so it need not split a batch
+        e.bounds.min = glm::max(e.bounds.min, clip->min);
+        e.bounds.max = glm::min(e.bounds.max, clip->max);
       }
       e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y;
     }
+    item.drawn = e.draws;
     if (e.draws) {
-      Key key{g.Page(), g.Material(), item.clip, !g.OnePage()};
-      size_t group = std::find(keys.begin(), keys.end(), key) - keys.begin();
-      if (group == keys.size()) keys.push_back(key);
-      e.group = group;
+      Key key{g.Page(), g.Material(), item.drawClip};
+      e.batch = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+      if (e.batch == keys.size()) keys.push_back(key);
+      e.lone = !g.OnePage();
+      e.id = e.lone ? ~lone++ : e.batch;
       for (const DrawEntry& before : entries) {
         if (!before.draws) continue;
         bool overlaps = before.bounds.min.x < e.bounds.max.x && e.bounds.min.x < before.bounds.max.x &&
                         before.bounds.min.y < e.bounds.max.y && e.bounds.min.y < before.bounds.max.y;
-        if (overlaps) e.level = std::max(e.level, before.level + (before.group == group ? 0 : 1));
+        if (overlaps) e.level = std::max(e.level, before.level + (before.id == e.id ? 0 : 1));
       }
     }
     entries.push_back(e);
   }
-  std::vector<DrawEntry> sorted = entries;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const DrawEntry& a, const DrawEntry& b) {
+  sortedScratch_ = entries;
+  std::stable_sort(sortedScratch_.begin(), sortedScratch_.end(), [](const DrawEntry& a, const DrawEntry& b) {
     if (a.level != b.level) return a.level < b.level;
-    return a.group < b.group;
+    if (a.batch != b.batch) return a.batch < b.batch;
+    return a.lone < b.lone;
   });
   std::uint64_t base = items_.empty() ? 0 : items_.front().sequence;
-  for (size_t k = 0; k < sorted.size(); ++k) items_[sorted[k].index].drawSequence = base + k;
+  for (size_t k = 0; k < sortedScratch_.size(); ++k) items_[sortedScratch_[k].index].drawSequence = base + k;
 }
 
 void Canvas::Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable,
@@ -145,8 +153,8 @@ const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
 
 void Canvas::SubmitGraphic(DrawList& list, Graphic& g) {
   OrderForDrawing();
-  if (const CanvasItem* item = ItemOf(g))
-    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->drawSequence}, item->alpha, item->clip);
+  if (const CanvasItem* item = ItemOf(g); item && item->drawn)
+    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->drawSequence}, item->alpha, item->drawClip);
 }
 
 std::optional<glm::vec2> Canvas::PixelsToWorld(glm::vec2 pixels) const {
@@ -240,8 +248,9 @@ void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
     if (c->RenderMode() != RenderMode::ScreenOverlay) continue;
     c->OrderForDrawing();
     for (auto& item : c->items_)
-      item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.drawSequence}, item.alpha,
-                             item.clip);
+      if (item.drawn)
+        item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.drawSequence}, item.alpha,
+                               item.drawClip);
   }
 }
 

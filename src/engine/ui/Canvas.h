@@ -40,8 +40,12 @@ struct CanvasItem {
   float alpha = 1;
   bool interactable = true;
   bool blocksHits = true;
-  std::uint64_t sequence = 0;      // tree order across canvases (hits go by it)
-  std::uint64_t drawSequence = 0;  // drawing order, grouped by page where nothing in between overlaps
+  std::uint64_t sequence = 0;  // tree order across canvases (hits go by it)
+  // Drawing: the order, grouped by page where nothing in between overlaps; the clip, left out where it
+  // cuts nothing; and whether anything shows at all.
+  std::uint64_t drawSequence = 0;
+  std::optional<ClipRect> drawClip;
+  bool drawn = true;
 };
 
 class Canvas : public Component {
@@ -103,11 +107,13 @@ class Canvas : public Component {
   struct DrawEntry {
     UiRect bounds;
     bool draws;
+    bool lone;  // over several pages
     int level;
-    size_t group;
+    size_t batch;  // by page, material and clip
+    size_t id;     // the batch, or an id of its own for a lone graphic
     size_t index;
   };
-  std::vector<DrawEntry> drawScratch_;
+  std::vector<DrawEntry> drawScratch_, sortedScratch_;
 };
 
 /// Scales a canvas with the screen from a reference resolution. `match` blends, in log space, between

@@ -44,7 +44,8 @@ TEST_F(CanvasTest, DrawsByCanvasOrderThenTreeOrderAndSkipsInactive) {
   EXPECT_EQ(RedsInDrawOrder(list), (std::vector<int>{4, 3, 1, 2}));
 }
 
-// Pages in draw order, one entry a batch; "text" for the glyph page, "a" or "b" for the two atlases.
+// Pages in draw order, one entry a batch: "a" or "b" for the two atlases, "text" for the regular glyph
+// page and "bold" for the bold one.
 TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
   auto page = [](int id) {
     auto p = std::make_shared<engine::AtlasPage>();
@@ -58,7 +59,7 @@ TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
     return engine::SpriteRef(s);
   };
   struct Node {
-    char kind;  // 'a', 'b': an image on that atlas; 't': a text
+    char kind;  // 'a', 'b': an image on that atlas; 't': a text; 'r': a text in both faces
     glm::vec2 at;
     int red;
   };
@@ -89,19 +90,23 @@ TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
        {{'a', {100, 100}, 1}, {'a', {120, 100}, 2}, {'b', {500, 500}, 3}},
        {"a", "b"},
        {1, 2, 3}},
+      // The mixed text's last run joins the regular batch that follows it.
+      {"a text in two faces", {{'r', {100, 100}, 1}, {'t', {300, 100}, 2}}, {"bold", "text"}, {1, 1, 2}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SceneObject& root = Box("root", {960, 540}, {1920, 1080});
     root.Get<engine::RectBox>()->SetAnchors({0, 0}, {1, 1});
     root.Get<engine::RectBox>()->SetSizeDelta({0, 0});
+    engine::Text* regular = nullptr;
     for (const Node& n : k.nodes) {
       SceneObject& o = Box("n", n.at, {100, 100}, &root);
       glm::vec4 colour(n.red / 255.0f, 0, 0, 1);
-      if (n.kind == 't') {
+      if (n.kind == 't' || n.kind == 'r') {
         auto& t = o.Add<engine::Text>();
-        t.SetString("Ag");
+        t.SetString(n.kind == 't' ? "Ag" : "<b>A</b>g");
         t.SetColour(colour);
+        if (n.kind == 't') regular = &t;
       } else {
         auto& i = o.Add<Image>();
         i.SetSprite(sprite(n.kind == 'a' ? a : b));
@@ -113,7 +118,10 @@ TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
     list.Sort();
     std::vector<std::string> batches;
     for (const engine::Batch& batch : engine::MakeBatches(list))
-      batches.push_back(batch.page == a.get() ? "a" : batch.page == b.get() ? "b" : "text");
+      batches.push_back(batch.page == a.get()                      ? "a"
+                        : batch.page == b.get()                    ? "b"
+                        : regular && batch.page == regular->Page() ? "text"
+                                                                   : "bold");
     EXPECT_EQ(batches, k.batches);
     EXPECT_EQ(RedsInDrawOrder(list), k.order);
     // Hits still go by tree order.
