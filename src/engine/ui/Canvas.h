@@ -8,9 +8,9 @@
 // The Canvases module keeps the live root canvases, lays them out once a frame (late phase) and walks
 // each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas
 // groups' alpha and hit flags, and the clipping of each graphic. Within a canvas, drawing may move a
-// graphic earlier or later past graphics it does not overlap, so that graphics on one page (and with
-// one material and clip) draw together: the picture is the same as in tree order, in fewer draw calls. The
-// app connects the renderer:
+// graphic past graphics it does not overlap, so that graphics on one page (with one material and clip)
+// draw together: the picture is the one of tree order, in fewer draw calls. The app connects the
+// renderer:
 //   renderer.AddOverlaySubmitter([&](DrawList& l, glm::ivec2 s) { canvases.SubmitOverlay(l, s); });
 // camera canvases are drawn through their graphics' Drawable::Submit. The first live canvas also makes
 // the EventSystem module, so widgets take input with no more wiring.

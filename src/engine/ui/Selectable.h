@@ -1,7 +1,8 @@
 #pragma once
 // Widgets that react to the pointer: the Selectable base tints its target graphic by state (normal,
 // highlighted under the pointer, pressed, disabled); Button raises onClick; Toggle flips isOn, alone or
-// in a ToggleGroup that keeps one on.
+// in a ToggleGroup that keeps one on. After the listeners connected in code, each event runs the named
+// operations its layout lists (see CallList.h).
 #include <vector>
 
 #include "engine/core/Signal.h"
