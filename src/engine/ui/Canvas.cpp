@@ -29,9 +29,7 @@ void Canvas::WhenDisabled() {
 
 bool Canvas::DrawsFor(const Camera& camera) const {
   if (renderMode_ != engine::RenderMode::Camera) return false;
-  const Component* mine = camera_.GetOrNull();
-  // The camera's type is not known here: compare whole objects.
-  return mine && dynamic_cast<const void*>(mine) == static_cast<const void*>(&camera);
+  return camera_.GetOrNull() == &camera;
 }
 
 void Canvas::Refresh(glm::ivec2 screen) {
@@ -55,7 +53,69 @@ void Canvas::Refresh(glm::ivec2 screen) {
   }
   items_.clear();
   index_.clear();
+  drawOrdered_ = false;
   Walk(o, std::nullopt, 1, true, true);
+}
+
+void Canvas::OrderForDrawing() {
+  if (drawOrdered_) return;
+  drawOrdered_ = true;
+  // Each graphic gets a level: at least that of every earlier graphic it overlaps, one more when that
+  // one draws with another page, material or clip. Drawing by level, then by batch, then in tree order
+  // keeps every overlapping pair in tree order. A graphic over several pages (a text that mixes
+  // faces) batches with nothing; it overlaps nothing else on its level, so it goes right after the
+  // batch of its first page, where that run joins it.
+  struct Key {
+    const AtlasPage* page;
+    const engine::Material* material;
+    std::optional<ClipRect> clip;
+    bool operator==(const Key&) const = default;
+  };
+  std::vector<Key> keys;  // by batch
+  auto& entries = drawScratch_;
+  entries.clear();
+  size_t lone = 0;  // ids of graphics over several pages, apart from the batches'
+  for (size_t i = 0; i < items_.size(); ++i) {
+    CanvasItem& item = items_[i];
+    Graphic& g = *item.graphic;
+    DrawEntry e{{}, false, false, 0, 0, 0, i};
+    item.drawClip = item.clip;
+    if (auto b = g.MeshWorldBounds()) {
+      e.bounds = *b;
+      if (const auto& clip = item.clip) {
+        constexpr float kSlack = 0.01f;  // layout rounding at a clip's edge
+        if (glm::all(glm::greaterThanEqual(b->min, clip->min - kSlack)) &&
+            glm::all(glm::lessThanEqual(b->max, clip->max + kSlack)))
+          item.drawClip.reset();  // it cuts nothing, so it need not split a batch
+        e.bounds.min = glm::max(e.bounds.min, clip->min);
+        e.bounds.max = glm::min(e.bounds.max, clip->max);
+      }
+      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y;
+    }
+    item.drawn = e.draws;
+    if (e.draws) {
+      Key key{g.Page(), g.Material(), item.drawClip};
+      e.batch = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+      if (e.batch == keys.size()) keys.push_back(key);
+      e.lone = !g.OnePage();
+      e.id = e.lone ? ~lone++ : e.batch;
+      for (const DrawEntry& before : entries) {
+        if (!before.draws) continue;
+        bool overlaps = before.bounds.min.x < e.bounds.max.x && e.bounds.min.x < before.bounds.max.x &&
+                        before.bounds.min.y < e.bounds.max.y && e.bounds.min.y < before.bounds.max.y;
+        if (overlaps) e.level = std::max(e.level, before.level + (before.id == e.id ? 0 : 1));
+      }
+    }
+    entries.push_back(e);
+  }
+  sortedScratch_ = entries;
+  std::stable_sort(sortedScratch_.begin(), sortedScratch_.end(), [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.level != b.level) return a.level < b.level;
+    if (a.batch != b.batch) return a.batch < b.batch;
+    return a.lone < b.lone;
+  });
+  std::uint64_t base = items_.empty() ? 0 : items_.front().sequence;
+  for (size_t k = 0; k < sortedScratch_.size(); ++k) items_[sortedScratch_[k].index].drawSequence = base + k;
 }
 
 void Canvas::Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable,
@@ -92,8 +152,9 @@ const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
 }
 
 void Canvas::SubmitGraphic(DrawList& list, Graphic& g) {
-  if (const CanvasItem* item = ItemOf(g))
-    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->sequence}, item->alpha, item->clip);
+  OrderForDrawing();
+  if (const CanvasItem* item = ItemOf(g); item && item->drawn)
+    g.SubmitTo(list, SortKey{0, sortingOrder_, 0, item->drawSequence}, item->alpha, item->drawClip);
 }
 
 std::optional<glm::vec2> Canvas::PixelsToWorld(glm::vec2 pixels) const {
@@ -185,8 +246,11 @@ void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
   Refresh(screenPixels);
   for (Canvas* c : Sorted()) {
     if (c->RenderMode() != RenderMode::ScreenOverlay) continue;
+    c->OrderForDrawing();
     for (auto& item : c->items_)
-      item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.sequence}, item.alpha, item.clip);
+      if (item.drawn)
+        item.graphic->SubmitTo(list, SortKey{0, c->SortingOrder(), 0, item.drawSequence}, item.alpha,
+                               item.drawClip);
   }
 }
 

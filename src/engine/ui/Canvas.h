@@ -7,7 +7,10 @@
 //
 // The Canvases module keeps the live root canvases, lays them out once a frame (late phase) and walks
 // each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas
-// groups' alpha and hit flags, and the clipping of each graphic. The app connects the renderer:
+// groups' alpha and hit flags, and the clipping of each graphic. Within a canvas, drawing may move a
+// graphic past graphics it does not overlap, so that graphics on one page (with one material and clip)
+// draw together: the picture is the one of tree order, in fewer draw calls. The app connects the
+// renderer:
 //   renderer.AddOverlaySubmitter([&](DrawList& l, glm::ivec2 s) { canvases.SubmitOverlay(l, s); });
 // camera canvases are drawn through their graphics' Drawable::Submit. The first live canvas also makes
 // the EventSystem module, so widgets take input with no more wiring.
@@ -18,16 +21,17 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectBox.h"
 
 namespace engine {
 
-class Camera;
-
 enum class RenderMode { ScreenOverlay = 0, Camera = 1 };
+STEW_ENUM_NAMES(RenderMode, {RenderMode::ScreenOverlay, "screenOverlay"}, {RenderMode::Camera, "camera"})
 
 /// What the tree walk found for one graphic.
 struct CanvasItem {
@@ -36,7 +40,12 @@ struct CanvasItem {
   float alpha = 1;
   bool interactable = true;
   bool blocksHits = true;
-  std::uint64_t sequence = 0;
+  std::uint64_t sequence = 0;  // tree order across canvases (hits go by it)
+  // Drawing: the order, grouped by page where nothing in between overlaps; the clip, left out where it
+  // cuts nothing; and whether anything shows at all.
+  std::uint64_t drawSequence = 0;
+  std::optional<ClipRect> drawClip;
+  bool drawn = true;
 };
 
 class Canvas : public Component {
@@ -45,9 +54,9 @@ class Canvas : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   engine::RenderMode RenderMode() const { return renderMode_; }
   void SetRenderMode(engine::RenderMode m) { renderMode_ = m; }
-  /// The camera a camera canvas draws through (a Camera component).
-  Ref<Component> CameraRef() const { return camera_; }
-  void SetCamera(Ref<Component> camera) { camera_ = camera; }
+  /// The camera a camera canvas draws through.
+  Ref<engine::Camera> CameraRef() const { return camera_; }
+  void SetCamera(Ref<engine::Camera> camera) { camera_ = camera; }
   /// Used when the object has no CanvasScaler.
   float ScaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float s) { scaleFactor_ = s; }
@@ -74,6 +83,7 @@ class Canvas : public Component {
   void Fields(V& v) {
     v("sortingOrder", sortingOrder_);
     v("renderMode", renderMode_);
+    v("camera", camera_);
     v("scaleFactor", scaleFactor_);
   }
   STEW_REFLECT(Canvas, Component)
@@ -81,16 +91,29 @@ class Canvas : public Component {
  private:
   friend class Canvases;
   void Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable, bool blocks);
+  /// Sets each item's drawSequence, once per refresh.
+  void OrderForDrawing();
 
   int sortingOrder_ = 0;
   engine::RenderMode renderMode_ = engine::RenderMode::ScreenOverlay;
-  Ref<Component> camera_;
+  Ref<engine::Camera> camera_;
   float scaleFactor_ = 1;
   float effectiveScale_ = 1;
   glm::ivec2 screen_{1920, 1080};
   std::vector<CanvasItem> items_;
   std::unordered_map<const Graphic*, size_t> index_;
   std::uint64_t firstSequence_ = 0;
+  bool drawOrdered_ = false;
+  struct DrawEntry {
+    UiRect bounds;
+    bool draws;
+    bool lone;  // over several pages
+    int level;
+    size_t batch;  // by page, material and clip
+    size_t id;     // the batch, or an id of its own for a lone graphic
+    size_t index;
+  };
+  std::vector<DrawEntry> drawScratch_, sortedScratch_;
 };
 
 /// Scales a canvas with the screen from a reference resolution. `match` blends, in log space, between

@@ -54,7 +54,30 @@ const std::vector<Vertex>& Graphic::Mesh() {
   for (auto& c : Object().Components())
     if (auto* effect = dynamic_cast<MeshEffect*>(c.get()))
       if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh_);
+  if (!mesh_.empty()) {
+    meshBounds_ = {glm::vec2(mesh_[0].position), glm::vec2(mesh_[0].position)};
+    for (const Vertex& v : mesh_) {
+      meshBounds_.min = glm::min(meshBounds_.min, glm::vec2(v.position));
+      meshBounds_.max = glm::max(meshBounds_.max, glm::vec2(v.position));
+    }
+  }
   return mesh_;
+}
+
+std::optional<UiRect> Graphic::MeshWorldBounds() {
+  if (Mesh().size() < 4) return std::nullopt;
+  const glm::mat4& m = Object().LocalToWorld();
+  glm::vec2 corners[] = {meshBounds_.min,
+                         {meshBounds_.max.x, meshBounds_.min.y},
+                         meshBounds_.max,
+                         {meshBounds_.min.x, meshBounds_.max.y}};
+  UiRect out;
+  for (int i = 0; i < 4; ++i) {
+    glm::vec2 w(m * glm::vec4(corners[i], 0, 1));
+    out.min = i ? glm::min(out.min, w) : w;
+    out.max = i ? glm::max(out.max, w) : w;
+  }
+  return out;
 }
 
 void Graphic::BuildMesh(std::vector<Vertex>& mesh) {

@@ -50,6 +50,10 @@ class Graphic : public Drawable {
   int MeshBuilds() const { return builds_; }
   /// The texture page the mesh samples; null for plain white.
   virtual const AtlasPage* Page() { return nullptr; }
+  /// Whether the whole mesh samples Page() (a text may spread over several glyph pages).
+  virtual bool OnePage() { return true; }
+  /// Bounds of Mesh() in world units; empty for an empty mesh.
+  std::optional<UiRect> MeshWorldBounds();
 
   RectBox& Box();
   /// The root canvas above this graphic, or null.
@@ -92,6 +96,7 @@ class Graphic : public Drawable {
   unsigned seenLayout_ = 0;
   int builds_ = 0;
   std::vector<Vertex> mesh_;
+  UiRect meshBounds_;  // local units
   std::vector<Vertex> scratch_;
 };
 

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+STEW_ENUM_NAMES(ImageType, {ImageType::Simple, "simple"}, {ImageType::Sliced, "sliced"},
+                {ImageType::Filled, "filled"})
+STEW_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "horizontal"}, {FillMethod::Vertical, "vertical"},
+                {FillMethod::Radial360, "radial360"})
 /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
 using FillOrigin = int;
 

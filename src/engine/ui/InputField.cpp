@@ -27,7 +27,10 @@ void InputField::Apply(std::u32string value, size_t caret) {
   bool changed = utf8 != text_;
   text_ = std::move(utf8);
   Show();
-  if (changed) onValueChanged_.Raise(text_);
+  if (changed) {
+    onValueChanged_.Raise(text_);
+    valueChangedCalls_.Invoke();
+  }
 }
 
 void InputField::SetString(const std::string& s) { Apply(Filter(DecodeUtf8(s), 0), DecodeUtf8(s).size()); }
@@ -92,6 +95,7 @@ void InputField::EndEdit() {
   if (events.Focused() == &Object()) events.SetFocused(nullptr);
   Show();
   onEndEdit_.Raise(text_);
+  endEditCalls_.Invoke();
 }
 
 void InputField::OnPointerClick(PointerEvent&) { BeginEdit(); }

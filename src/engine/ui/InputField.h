@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "engine/ui/CallList.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 enum class ContentType { Plain = 0, Integer = 1 };
+STEW_ENUM_NAMES(ContentType, {ContentType::Plain, "plain"}, {ContentType::Integer, "integer"})
 
 class InputField : public Selectable {
  public:
@@ -22,8 +25,11 @@ class InputField : public Selectable {
   engine::ContentType ContentType() const { return contentType_; }
   void SetContentType(engine::ContentType t) { contentType_ = t; }
   /// The text that shows the value, the placeholder shown while empty, and an optional caret graphic.
+  Text* TextComponent() const { return textComponent_.GetOrNull(); }
   void SetTextComponent(Ref<Text> t);
+  Graphic* Placeholder() const { return placeholder_.GetOrNull(); }
   void SetPlaceholder(Ref<Graphic> p);
+  Graphic* CaretGraphic() const { return caretGraphic_.GetOrNull(); }
   void SetCaret(Ref<Graphic> caret);
   /// Caret position in code points.
   size_t Caret() const { return caret_; }
@@ -33,6 +39,9 @@ class InputField : public Selectable {
 
   Signal<const std::string&>& OnValueChanged() { return onValueChanged_; }
   Signal<const std::string&>& OnEndEdit() { return onEndEdit_; }
+  /// Operations a layout runs after the listeners of the two signals above.
+  CallList& ValueChangedCalls() { return valueChangedCalls_; }
+  CallList& EndEditCalls() { return endEditCalls_; }
 
   std::uint16_t Kinds() const override { return Selectable::Kinds() | PointerKind::Click; }
   void OnPointerClick(PointerEvent&) override;
@@ -47,6 +56,11 @@ class InputField : public Selectable {
     v("text", text_);
     v("characterLimit", limit_);
     v("contentType", contentType_);
+    v("textComponent", textComponent_);
+    v("placeholder", placeholder_);
+    v("caret", caretGraphic_);
+    v("onValueChanged", valueChangedCalls_);
+    v("onEndEdit", endEditCalls_);
   }
   STEW_REFLECT(InputField, Selectable)
 
@@ -63,6 +77,7 @@ class InputField : public Selectable {
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_, caretGraphic_;
   Signal<const std::string&> onValueChanged_, onEndEdit_;
+  CallList valueChangedCalls_, endEditCalls_;
 };
 
 }  // namespace engine

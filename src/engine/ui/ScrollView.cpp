@@ -8,12 +8,29 @@ namespace engine {
 void ScrollView::WhenCreated() {
   if (!Get<RectBox>()) Object().Add<RectBox>();
   if (!Get<ClipBox>()) Object().Add<ClipBox>();
+  if (RectBox* v = viewport_.GetOrNull(); v && !v->Get<ClipBox>()) v->Object().Add<ClipBox>();
 }
 
 void ScrollView::WhenStarted() {
+  if (!viewport_)
+    if (SceneObject* v = Object().Find("Viewport"))
+      if (auto* box = v->Get<RectBox>()) SetViewport(box);
   if (content_) return;
-  if (SceneObject* c = Object().Find("Content"))
+  RectBox* view = Viewport();
+  if (!view) return;
+  if (SceneObject* c = view->Object().Find("Content"))
     if (auto* box = c->Get<RectBox>()) SetContent(box);
+}
+
+RectBox* ScrollView::Viewport() const {
+  if (RectBox* v = viewport_.GetOrNull()) return v;
+  return Get<RectBox>();
+}
+
+void ScrollView::SetViewport(Ref<RectBox> viewport) {
+  viewport_ = viewport;
+  if (RectBox* v = viewport_.GetOrNull(); v && !v->Get<ClipBox>()) v->Object().Add<ClipBox>();
+  Clamp();
 }
 
 void ScrollView::SetContent(Ref<RectBox> content) {
@@ -31,7 +48,7 @@ void ScrollView::ScrollBy(glm::vec2 delta) {
 }
 
 void ScrollView::OnDrag(PointerEvent& e) {
-  RectBox* box = Get<RectBox>();
+  RectBox* box = Viewport();
   if (!box) return;
   auto now = PixelsToLocal(*box, e.position);
   auto before = PixelsToLocal(*box, e.position - e.delta);
@@ -48,11 +65,11 @@ void ScrollView::OnScroll(PointerEvent& e) {
 
 void ScrollView::Clamp() {
   RectBox* c = content_.GetOrNull();
-  RectBox* view = Get<RectBox>();
+  RectBox* view = Viewport();
   if (!c || !view) return;
   UiRect v = view->Rect();
   UiRect r = c->Rect();
-  glm::vec2 at(c->Object().LocalPosition());  // the content is a child: its rect in viewport units
+  glm::vec2 at(c->Object().LocalPosition());  // the content is the viewport's child: its rect in its units
   glm::vec2 lo = at + r.min, hi = at + r.max;
   glm::vec2 shift(0);
   if (hi.x - lo.x <= v.Size().x)

@@ -1,7 +1,7 @@
 #pragma once
-// A scroll view: a viewport (this object's box, clipped) over a content box that is its child. Dragging
-// and the wheel move the content, which stays clamped so that it covers the viewport; content smaller
-// than the viewport rests at the top left.
+// A scroll view: a viewport (a clipped box: this object's, or a child's) over a content box that is the
+// viewport's child. Dragging and the wheel move the content, which stays clamped so that it covers the
+// viewport; content smaller than the viewport rests at the top left.
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectBox.h"
 
@@ -11,6 +11,9 @@ class ScrollView : public Component, public PointerHandler {
  public:
   RectBox* Content() const { return content_.GetOrNull(); }
   void SetContent(Ref<RectBox> content);
+  /// The clipped box the content moves in; this object's box unless set.
+  RectBox* Viewport() const;
+  void SetViewport(Ref<RectBox> viewport);
   bool Horizontal() const { return horizontal_; }
   void SetHorizontal(bool on) { horizontal_ = on; }
   bool Vertical() const { return vertical_; }
@@ -27,7 +30,8 @@ class ScrollView : public Component, public PointerHandler {
   void OnDrag(PointerEvent& e) override;
   void OnScroll(PointerEvent& e) override;
   void WhenCreated() override;
-  /// Unless set, the content is the child called "Content".
+  /// Unless set, the viewport is the child called "Viewport" (when there is one) and the content the
+  /// viewport's child called "Content".
   void WhenStarted() override;
   /// Content that grew or shrank is clamped again.
   void EachLateFrame() override { Clamp(); }
@@ -37,12 +41,14 @@ class ScrollView : public Component, public PointerHandler {
     v("horizontal", horizontal_);
     v("vertical", vertical_);
     v("scrollSensitivity", sensitivity_);
+    v("content", content_);
+    v("viewport", viewport_);
   }
   STEW_REFLECT(ScrollView, Component)
 
  private:
   void Clamp();
-  Ref<RectBox> content_;
+  Ref<RectBox> content_, viewport_;
   bool horizontal_ = false, vertical_ = true;
   float sensitivity_ = 40;
 };

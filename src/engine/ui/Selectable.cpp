@@ -61,7 +61,9 @@ void Selectable::UpdateTint() {
 // ---- Button
 
 void Button::Click() {
-  if (IsActiveAndEnabled() && IsInteractable()) onClick_.Raise();
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  onClick_.Raise();
+  clickCalls_.Invoke();
 }
 
 // ---- Toggle
@@ -73,13 +75,25 @@ void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;
   ShowCheckmark();
-  if (notify) onValueChanged_.Raise(on);
+  if (notify) {
+    onValueChanged_.Raise(on);
+    valueChangedCalls_.Invoke();
+  }
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
   if (!IsInteractable()) return;
   if (isOn_ && group_ && !group_->AllowSwitchOff()) return;
   SetIsOn(!isOn_);
+}
+
+void Toggle::WhenCreated() {
+  // A group read from a layout is only a reference until the toggle joins it.
+  ToggleGroup* g = group_.GetOrNull();
+  if (g && std::find(g->toggles_.begin(), g->toggles_.end(), this) == g->toggles_.end()) {
+    group_.Reset();
+    SetGroup(g);
+  }
 }
 
 void Toggle::WhenStarted() {

@@ -1,10 +1,12 @@
 #pragma once
 // Widgets that react to the pointer: the Selectable base tints its target graphic by state (normal,
 // highlighted under the pointer, pressed, disabled); Button raises onClick; Toggle flips isOn, alone or
-// in a ToggleGroup that keeps one on.
+// in a ToggleGroup that keeps one on. After the listeners connected in code, each event runs the named
+// operations its layout lists (see CallList.h).
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/ui/CallList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -18,7 +20,10 @@ class Selectable : public Component, public PointerHandler {
   bool IsInteractable() const;
   /// The graphic tinted; the Graphic on the same object unless set.
   Graphic* TargetGraphic() const;
-  void SetTargetGraphic(Ref<Graphic> g) { target_ = g; }
+  void SetTargetGraphic(Ref<Graphic> g) {
+    target_ = g;
+    UpdateTint();
+  }
   glm::vec4 NormalColour() const { return normal_; }
   glm::vec4 HighlightedColour() const { return highlighted_; }
   glm::vec4 PressedColour() const { return pressed_; }
@@ -37,6 +42,7 @@ class Selectable : public Component, public PointerHandler {
   template <class V>
   void Fields(V& v) {
     v("interactable", interactable_);
+    v("targetGraphic", target_);
     v("normalColour", normal_);
     v("highlightedColour", highlighted_);
     v("pressedColour", pressed_);
@@ -58,15 +64,23 @@ class Selectable : public Component, public PointerHandler {
 class Button : public Selectable {
  public:
   Signal<>& OnClick() { return onClick_; }
-  /// What a tap does; also the operation a layout binds to.
+  /// Operations a layout runs on a click, in order, after the listeners of OnClick.
+  CallList& ClickCalls() { return clickCalls_; }
+  /// What a tap does; also the operation "Click" that a layout can bind to.
   void Click();
 
   std::uint16_t Kinds() const override { return Selectable::Kinds() | PointerKind::Click; }
   void OnPointerClick(PointerEvent&) override { Click(); }
+
+  template <class V>
+  void Fields(V& v) {
+    v("onClick", clickCalls_);
+  }
   STEW_REFLECT(Button, Selectable)
 
  private:
   Signal<> onClick_;
+  CallList clickCalls_;
 };
 
 class ToggleGroup;
@@ -79,12 +93,17 @@ class Toggle : public Selectable {
   Signal<bool>& OnValueChanged() { return onValueChanged_; }
   ToggleGroup* Group() const { return group_.GetOrNull(); }
   void SetGroup(ToggleGroup* group);
+  /// Operations a layout runs when the value changes, after the listeners.
+  CallList& ValueChangedCalls() { return valueChangedCalls_; }
   /// Shown while on.
+  Graphic* Checkmark() const { return checkmark_.GetOrNull(); }
   void SetCheckmark(Ref<Graphic> g);
 
   std::uint16_t Kinds() const override { return Selectable::Kinds() | PointerKind::Click; }
   void OnPointerClick(PointerEvent&) override;
   void WhenDestroyed() override { SetGroup(nullptr); }
+  /// Joins the group a layout named.
+  void WhenCreated() override;
   /// Unless set, the checkmark is the graphic below called "Checkmark", and the group the one on
   /// the parent object.
   void WhenStarted() override;
@@ -92,6 +111,9 @@ class Toggle : public Selectable {
   template <class V>
   void Fields(V& v) {
     v("isOn", isOn_);
+    v("graphic", checkmark_);
+    v("group", group_);
+    v("onValueChanged", valueChangedCalls_);
   }
   STEW_REFLECT(Toggle, Selectable)
 
@@ -99,6 +121,7 @@ class Toggle : public Selectable {
   void ShowCheckmark();
   bool isOn_ = false;
   Signal<bool> onValueChanged_;
+  CallList valueChangedCalls_;
   Ref<ToggleGroup> group_;
   Ref<Graphic> checkmark_;
 };

@@ -29,7 +29,10 @@ void Slider::SetValue(float v, bool notify) {
   bool changed = v != value_;
   value_ = v;
   UpdateVisuals();
-  if (changed && notify) onValueChanged_.Raise(v);
+  if (changed && notify) {
+    onValueChanged_.Raise(v);
+    valueChangedCalls_.Invoke();
+  }
 }
 
 float Slider::NormalizedValue() const { return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_); }

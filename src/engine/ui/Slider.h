@@ -2,12 +2,16 @@
 // A slider: a value between min and max (whole numbers optionally), shown by a fill box that grows from
 // the start and a handle box at the value; pressing or dragging sets the value from the pointer.
 #include "engine/core/Signal.h"
+#include "engine/ui/CallList.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectBox.h"
 
 namespace engine {
 
 enum class SliderDirection { LeftToRight = 0, BottomToTop = 1 };
+STEW_ENUM_NAMES(SliderDirection, {SliderDirection::LeftToRight, "leftToRight"},
+                {SliderDirection::BottomToTop, "bottomToTop"})
 
 class Slider : public Component, public PointerHandler {
  public:
@@ -26,7 +30,11 @@ class Slider : public Component, public PointerHandler {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
   Signal<float>& OnValueChanged() { return onValueChanged_; }
+  /// Operations a layout runs when the value changes, after the listeners.
+  CallList& ValueChangedCalls() { return valueChangedCalls_; }
+  RectBox* FillBox() const { return fill_.GetOrNull(); }
   void SetFillBox(Ref<RectBox> box);
+  RectBox* HandleBox() const { return handle_.GetOrNull(); }
   void SetHandleBox(Ref<RectBox> box);
 
   std::uint16_t Kinds() const override { return PointerKind::Down | PointerKind::Drag; }
@@ -44,6 +52,9 @@ class Slider : public Component, public PointerHandler {
     v("wholeNumbers", whole_);
     v("direction", direction_);
     v("interactable", interactable_);
+    v("fillBox", fill_);
+    v("handleBox", handle_);
+    v("onValueChanged", valueChangedCalls_);
   }
   STEW_REFLECT(Slider, Component)
 
@@ -57,6 +68,7 @@ class Slider : public Component, public PointerHandler {
   bool interactable_ = true;
   SliderDirection direction_ = SliderDirection::LeftToRight;
   Signal<float> onValueChanged_;
+  CallList valueChangedCalls_;
   Ref<RectBox> fill_, handle_;
 };
 

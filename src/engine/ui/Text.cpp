@@ -209,6 +209,12 @@ float Text::CaretHeight() {
 
 const AtlasPage* Text::Page() { return runs_.empty() ? nullptr : runs_.front().page; }
 
+bool Text::OnePage() {
+  for (const Run& r : runs_)
+    if (r.page != runs_.front().page) return false;
+  return true;
+}
+
 void Text::AddToList(DrawList& list, const SortKey& key, const std::vector<Vertex>& world,
                      std::optional<ClipRect> clip) {
   size_t total = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -25,6 +26,12 @@ enum class TextAlign {
 };
 /// What happens to lines that do not fit the box's height.
 enum class TextOverflow { Overflow = 0, Truncate = 1 };
+STEW_ENUM_NAMES(TextAlign, {TextAlign::UpperLeft, "upperLeft"}, {TextAlign::UpperCenter, "upperCenter"},
+                {TextAlign::UpperRight, "upperRight"}, {TextAlign::MiddleLeft, "middleLeft"},
+                {TextAlign::MiddleCenter, "middleCenter"}, {TextAlign::MiddleRight, "middleRight"},
+                {TextAlign::LowerLeft, "lowerLeft"}, {TextAlign::LowerCenter, "lowerCenter"},
+                {TextAlign::LowerRight, "lowerRight"})
+STEW_ENUM_NAMES(TextOverflow, {TextOverflow::Overflow, "overflow"}, {TextOverflow::Truncate, "truncate"})
 
 class Text : public Graphic {
  public:
@@ -66,6 +73,7 @@ class Text : public Graphic {
   float CaretHeight();
 
   const AtlasPage* Page() override;
+  bool OnePage() override;
 
   template <class V>
   void Fields(V& v) {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/assets/Call.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,10 @@ void RegisterUiTypes() {
   ComponentTypes::Register<Slider>();
   ComponentTypes::Register<ScrollView>();
   ComponentTypes::Register<InputField>();
+  // What one widget's event can do to another.
+  Operations::Register<Button>("Click", &Button::Click);
+  Operations::Register<InputField>("BeginEdit", &InputField::BeginEdit);
+  Operations::Register<InputField>("EndEdit", &InputField::EndEdit);
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/render/Batches.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
@@ -43,6 +44,97 @@ TEST_F(CanvasTest, DrawsByCanvasOrderThenTreeOrderAndSkipsInactive) {
   EXPECT_EQ(RedsInDrawOrder(list), (std::vector<int>{4, 3, 1, 2}));
 }
 
+// Pages in draw order, one entry a batch: "a" or "b" for the two atlases, "text" for the regular glyph
+// page and "bold" for the bold one.
+TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
+  auto page = [](int id) {
+    auto p = std::make_shared<engine::AtlasPage>();
+    p->id = id;
+    return p;
+  };
+  auto a = page(1), b = page(2);
+  auto sprite = [](std::shared_ptr<engine::AtlasPage> p) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->page = std::move(p);
+    return engine::SpriteRef(s);
+  };
+  struct Node {
+    char kind;  // 'a', 'b': an image on that atlas; 't': a text; 'r': a text in both faces
+    glm::vec2 at;
+    int red;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Node> nodes;  // 100 x 100 each, in tree order
+    std::vector<std::string> batches;
+    std::vector<int> order;  // reds in draw order
+  };
+  const Case cases[] = {
+      {"cells apart",
+       {{'a', {100, 100}, 1},
+        {'t', {100, 100}, 2},
+        {'a', {300, 100}, 3},
+        {'t', {300, 100}, 4},
+        {'b', {500, 100}, 5}},
+       {"a", "b", "text"},
+       {1, 3, 5, 2, 4}},
+      {"an image over a text over an image",
+       {{'a', {100, 100}, 1}, {'t', {100, 100}, 2}, {'a', {110, 100}, 3}},
+       {"a", "text", "a"},
+       {1, 2, 3}},
+      {"touching edges do not overlap",
+       {{'a', {100, 100}, 1}, {'b', {200, 100}, 2}, {'a', {300, 100}, 3}},
+       {"a", "b"},
+       {1, 3, 2}},
+      {"the same page overlapping keeps its order",
+       {{'a', {100, 100}, 1}, {'a', {120, 100}, 2}, {'b', {500, 500}, 3}},
+       {"a", "b"},
+       {1, 2, 3}},
+      // The mixed text's last run joins the regular batch that follows it.
+      {"a text in two faces", {{'r', {100, 100}, 1}, {'t', {300, 100}, 2}}, {"bold", "text"}, {1, 1, 2}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SceneObject& root = Box("root", {960, 540}, {1920, 1080});
+    root.Get<engine::RectBox>()->SetAnchors({0, 0}, {1, 1});
+    root.Get<engine::RectBox>()->SetSizeDelta({0, 0});
+    engine::Text* regular = nullptr;
+    for (const Node& n : k.nodes) {
+      SceneObject& o = Box("n", n.at, {100, 100}, &root);
+      glm::vec4 colour(n.red / 255.0f, 0, 0, 1);
+      if (n.kind == 't' || n.kind == 'r') {
+        auto& t = o.Add<engine::Text>();
+        t.SetString(n.kind == 't' ? "Ag" : "<b>A</b>g");
+        t.SetColour(colour);
+        if (n.kind == 't') regular = &t;
+      } else {
+        auto& i = o.Add<Image>();
+        i.SetSprite(sprite(n.kind == 'a' ? a : b));
+        i.SetColour(colour);
+      }
+    }
+    DrawList list;
+    canvases.SubmitOverlay(list, {1920, 1080});
+    list.Sort();
+    std::vector<std::string> batches;
+    for (const engine::Batch& batch : engine::MakeBatches(list))
+      batches.push_back(batch.page == a.get()                      ? "a"
+                        : batch.page == b.get()                    ? "b"
+                        : regular && batch.page == regular->Page() ? "text"
+                                                                   : "bold");
+    EXPECT_EQ(batches, k.batches);
+    EXPECT_EQ(RedsInDrawOrder(list), k.order);
+    // Hits still go by tree order.
+    std::vector<int> tree, expected;
+    for (auto& item : canvas->Items())
+      tree.push_back(static_cast<int>(item.graphic->Colour().r * 255 + 0.5f));
+    for (const Node& n : k.nodes) expected.push_back(n.red);
+    EXPECT_EQ(tree, expected);
+    root.Destroy();
+    scene.FlushDestroyed();
+  }
+}
+
 TEST_F(CanvasTest, NestedGroupsMultiplyAlphaWithoutRebuilding) {
   SceneObject& outer = Box("outer", {500, 500}, {400, 400});
   auto& outerGroup = outer.Add<engine::CanvasGroup>();
@@ -80,7 +172,7 @@ TEST_F(CanvasTest, CameraCanvasMapsThroughTheInstalledMapping) {
   SceneObject& worldRoot = scene.Create("worldUi");
   auto& worldCanvas = worldRoot.Add<engine::Canvas>();
   worldCanvas.SetRenderMode(engine::RenderMode::Camera);
-  auto& camera = scene.Create("camera").Add<engine::RectBox>();  // stands in for a camera component
+  auto& camera = scene.Create("camera").Add<engine::Camera>();
   worldCanvas.SetCamera(&camera);
   worldRoot.SetLocalPosition({10000, 0, 0});
   SceneObject& sign = Box("sign", {0, 0}, {100, 100}, &worldRoot);

@@ -136,19 +136,27 @@ TEST_F(ScrollTest, RowsOutsideTheViewportAreClippedForDrawingAndHits) {
   SceneObject* row1 = scene.FindPath("UIRoot/list/content/row1");
   EXPECT_EQ(events.HitTest(At(960, 540)), row1);
   EXPECT_NE(events.HitTest(At(960, 340)), row3);
-  engine::DrawList list;
-  canvases.SubmitOverlay(list, {1920, 1080});
-  for (const auto& item : list.Items()) {
-    if (item.firstVertex == 0) continue;  // the viewport's own image
-    ASSERT_TRUE(item.clip);
-    EXPECT_EQ(item.clip->min, glm::vec2(760, 390));
-    EXPECT_EQ(item.clip->max, glm::vec2(1160, 690));
-  }
+  // Rows wholly outside are left out; a clip that cuts nothing is dropped, so that it splits no batch.
+  auto clipsDrawn = [&] {
+    engine::DrawList list;
+    canvases.SubmitOverlay(list, {1920, 1080});
+    std::vector<bool> clipped;
+    for (const auto& item : list.Items()) {
+      clipped.push_back(item.clip.has_value());
+      if (item.clip) {
+        EXPECT_EQ(item.clip->min, glm::vec2(760, 390));
+        EXPECT_EQ(item.clip->max, glm::vec2(1160, 690));
+      }
+    }
+    return clipped;
+  };
+  EXPECT_EQ(clipsDrawn(), (std::vector<bool>{false, false, false, false}));  // the viewport, rows 0 to 2
   Move(At(960, 540));
   input.Wheel(-2);  // row 3 scrolls into view
   Frame();
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 80);
   EXPECT_EQ(events.HitTest(At(960, 450))->Name(), "row3");
+  EXPECT_EQ(clipsDrawn(), (std::vector<bool>{false, true, false, false, true}));  // rows 0 and 3 cut
 }
 
 TEST_F(WidgetsTest, InputFieldTakesChineseAndBackspacesWholeCharacters) {
