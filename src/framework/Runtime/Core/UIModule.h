@@ -117,7 +117,7 @@ class UIModule {
   void Attach(WindowBase& window, engine::SceneObject& object);
   static void Stretch(engine::SceneObject& object);
 
-  engine::Ref<engine::Component> mUICamera;
+  engine::Ref<engine::Camera> mUICamera;
   engine::Ref<engine::SceneObject> mUIRoot;
   WindowConfig mWindowConfig;
   std::unordered_map<std::string, std::shared_ptr<WindowBase>> mAllWindowDic;

@@ -60,7 +60,7 @@ void AttachCamera(engine::SceneObject& made) {
   if (!camera) return;
   for (auto* canvas : made.GetAllInChildren<engine::Canvas>(true))
     if (canvas->RenderMode() == engine::RenderMode::Camera && !canvas->CameraRef())
-      canvas->SetCamera(engine::Ref<engine::Component>(static_cast<engine::Component*>(camera)));
+      canvas->SetCamera(engine::Ref<engine::Camera>(camera));
 }
 }  // namespace
 
