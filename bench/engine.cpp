@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "FrameCost.h"
 #include "app/Host.h"
 #include "app/Registration.h"
 #include "engine/assets/Template.h"
@@ -92,21 +93,7 @@ void SpriteFrame(benchmark::State& state) {
     r.SetSprite(atlases.Find(sprites[i / 500]));  // one atlas a layer of 500
     r.SetOrderInLayer(i / 500);
   }
-  auto& renderer = e.Get<engine::Renderer>();
-  renderer.ReadFrame();  // warm up: textures, shaders
-  double drawn = 0, logic = 0;
-  int calls = 0;
-  for (auto _ : state) {
-    auto a = Clock::now();
-    e.Frame(0);
-    logic += Seconds(a);
-    auto b = Clock::now();
-    e.Frame(0);
-    renderer.ReadFrame(&calls);
-    drawn += Seconds(b);
-  }
-  state.counters["drawCalls"] = calls;
-  state.counters["logicOverDrawn"] = logic / drawn;
+  bench::MeasureFrames(state, e);
 }
 BENCHMARK(SpriteFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 

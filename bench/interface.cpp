@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "FrameCost.h"
 #include "app/Registration.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
@@ -21,9 +22,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 void InterfaceFrame(benchmark::State& state) {
   app::RegisterTypes();
@@ -75,24 +73,10 @@ void InterfaceFrame(benchmark::State& state) {
     texts.push_back(&text);
   }
 
-  auto& renderer = e.Get<engine::Renderer>();
   e.Frame(0);
-  renderer.ReadFrame();  // warm up: textures, shaders, glyphs
-  for (engine::Text* t : texts) overlayPages.insert(t->Page());
-  double drawn = 0, logic = 0;
-  int calls = 0;
-  for (auto _ : state) {
-    auto a = Clock::now();
-    e.Frame(0);
-    logic += Seconds(a);
-    auto b = Clock::now();
-    e.Frame(0);
-    renderer.ReadFrame(&calls);
-    drawn += Seconds(b);
-  }
-  state.counters["drawCalls"] = calls;
+  bench::MeasureFrames(state, e);
+  for (engine::Text* t : texts) overlayPages.insert(t->Page());  // glyphs exist once drawn
   state.counters["pagesInUse"] = static_cast<double>(worldPages.size() + overlayPages.size());
-  state.counters["logicOverDrawn"] = logic / drawn;
 }
 BENCHMARK(InterfaceFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
