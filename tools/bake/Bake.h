@@ -2,8 +2,12 @@
 // The content baker turns content/ (text sources) into the package folder the game reads:
 //   art/<atlas>/*.svg            -> atlases/<atlas>_<n>.png + atlases/<atlas>.json   (see Art.h)
 //   audio/<name>.sound.json      -> audio/<name>.wav                                (see Sound.h)
-//   scenes/, templates/, config/, resources/ -> copied as they are, once every JSON file parses (and, for
+//   scenes/, templates/, resources/ -> copied as they are, once every JSON file parses (and, for
 //                                scenes/ and templates/, passes CheckTemplate)
+//   config/<kind>.json           -> config/<kind>/<id>.json for each record of a kind file
+//     {"$type": T, "$labels": [...]?, "$id": "<id field>"?, "records": [{...}, ...]}, each as a
+//     single-record file with "$address" = the id and "$source" = "config/<kind>.json"; other config/
+//     files are copied as they are
 //   shaders/                     -> copied as they are
 //   config/, templates/          -> catalogue.json, the index of addressable assets:
 //     {"<address>": {"type": "<$type, else Template>", "file": "config/items/apple.json", "labels": [...]}}
@@ -45,11 +49,11 @@ void CheckTemplate(const std::filesystem::path& file, const nlohmann::json& docu
 /// Bakes everything; throws BakeError, whose message names the file at fault, on the first failure.
 void BakeContent(const BakeOptions& options);
 
-/// Checks and copies scenes/, templates/, config/, resources/ and shaders/ into `out`, replacing what was
-/// there; when any file fails, nothing is copied.
+/// Checks and copies scenes/, templates/, config/ (splitting kind files), resources/ and shaders/ into
+/// `out`, replacing what was there; when any file fails, nothing is copied.
 void BakeData(const std::filesystem::path& source, const std::filesystem::path& out);
 
-/// The catalogue index of `source`'s config/ and templates/ (the format is above).
+/// The catalogue index of `source`'s config/ (as split) and templates/ (the format is above).
 nlohmann::ordered_json BuildCatalogue(const std::filesystem::path& source);
 
 }  // namespace bake

@@ -15,24 +15,28 @@ void CheckConfigRecords(engine::Engine& engine, const std::filesystem::path& pac
   std::map<std::pair<std::string, int>, std::string> owners;  // (kind, id) -> file
   for (const auto& entry : catalogue.Entries()) {
     if (entry.type == "Template" || entry.type == "Text") continue;
+    engine::Json json = engine::ReadJsonFile(packageDir / entry.file);
+    // A record split out of a kind file is named by that file and its id, as its author knows it.
+    std::string file = entry.file;
+    if (json.is_object() && json.contains("$source") && json["$source"].is_string())
+      file = json["$source"].get<std::string>() + " (record " + entry.address + ")";
     std::shared_ptr<engine::Reflected> read;
     try {
-      read = engine::ReadRecord<engine::Reflected>(engine::ReadJsonFile(packageDir / entry.file), entry.file,
-                                                   entry.type);
+      read = engine::ReadRecord<engine::Reflected>(std::move(json), file, entry.type);
     } catch (const std::exception& e) {
       std::string what = e.what();
-      throw RecordError(what.rfind(entry.file, 0) == 0 ? what : entry.file + ": " + what);
+      throw RecordError(what.rfind(file, 0) == 0 ? what : file + ": " + what);
     }
     auto record = std::dynamic_pointer_cast<ConfigRecord>(read);
-    if (!record) throw RecordError(entry.file + ": " + entry.type + " is not a configuration record");
+    if (!record) throw RecordError(file + ": " + entry.type + " is not a configuration record");
     int id = record->RecordId();
     if (id >= 0) {
       if (entry.address != std::to_string(id) && !entry.address.ends_with("/" + std::to_string(id)))
-        throw RecordError(entry.file + ": id " + std::to_string(id) + " differs from its address \"" +
+        throw RecordError(file + ": id " + std::to_string(id) + " differs from its address \"" +
                           entry.address + "\"");
-      auto [it, fresh] = owners.emplace(std::make_pair(std::string(record->Kind()), id), entry.file);
+      auto [it, fresh] = owners.emplace(std::make_pair(std::string(record->Kind()), id), file);
       if (!fresh)
-        throw RecordError(entry.file + ": " + std::string(record->Kind()) + " id " + std::to_string(id) +
+        throw RecordError(file + ": " + std::string(record->Kind()) + " id " + std::to_string(id) +
                           " is already taken by " + it->second);
     }
     RefCollector refs;
@@ -41,7 +45,7 @@ void CheckConfigRecords(engine::Engine& engine, const std::filesystem::path& pac
     writer.EncodeReflected(*record, false);
     for (const auto& ref : refs.seen)
       if (!ref.exists(catalogue))
-        throw RecordError(entry.file + ": refers to " + ref.type + " \"" + ref.address +
+        throw RecordError(file + ": refers to " + ref.type + " \"" + ref.address +
                           "\", which does not exist");
   }
 }

@@ -60,6 +60,17 @@ TEST(RecordCheckTest, FaultsAreRefusedNamingTheFile) {
          p.Add("buffs/5.json", "5", "BuffConfig", {{"buffid", 6}});
        },
        "config/buffs/5.json: id 6 differs from its address"},
+      {"dangling id in a record split out of a kind file",
+       [](auto& p) {
+         p.Add("recipes/306.json", "306", "RecipeConfig",
+               {{"$source", "config/recipes.json"}, {"id", 306}, {"ingredients", {101, 199}}});
+       },
+       "config/recipes.json (record 306): refers to IngredientConfig \"199\", which does not exist"},
+      {"duplicate id across kind files",
+       [](auto& p) {
+         p.Add("items/201.json", "201", "ItemConfig", {{"$source", "config/items.json"}, {"itemid", 201}});
+       },
+       "config/items.json (record 201): item id 201 is already taken by config/dishes/201.json"},
       {"unknown record type",
        [](auto& p) {
          p.Add("odd/1.json", "1", "OddConfig", {{"id", 1}});
