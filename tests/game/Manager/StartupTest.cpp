@@ -185,11 +185,13 @@ TEST_F(StartupTest, QuittingSavesAndTheNextStartLoadsThatSave) {
 TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {
   struct Case {
     const char* name;
+    const char* save;
     bool backupGood;
     const char* expectedFirst;
   };
-  for (const Case& c :
-       {Case{"garbage save, good backup", true, "加载存档"}, Case{"both damaged", false, "新存档"}}) {
+  for (const Case& c : {Case{"cut-short JSON, good backup", "{\"coin\": 3", true, "加载存档"},
+                        Case{"wrong type, good backup", "{\"coin\": \"many\"}", true, "加载存档"},
+                        Case{"unknown field, damaged backup", "{\"gold\": 3}", false, "新存档"}}) {
     SCOPED_TRACE(c.name);
     data = std::make_unique<stewtest::ScratchFolder>();
     Start();
@@ -197,7 +199,7 @@ TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {
     Stop();
     const std::string file = engine::SaveStore::FileOf("PlayerData");
     const std::string backup = engine::SaveStore::BackupOf("PlayerData");
-    const std::string garbage = "{\"coin\": \"not a number\"";
+    const std::string garbage = c.save;
     data->Write(backup, c.backupGood ? data->Read(file) : "[1, 2");
     data->Write(file, garbage);
     const std::string backupBefore = data->Read(backup);
