@@ -4,6 +4,7 @@
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/LogicLayer/HeroManager.h"
+#include "game/Manager/ManagerTypes.h"
 #include "game/Scenery/Drift.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   RegisterColliderDemoTypes();
   RegisterDataTypes();
   RegisterLogicTypes();
+  RegisterManagerTypes();
 }
 
 }  // namespace game
