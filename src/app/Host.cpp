@@ -25,6 +25,7 @@
 #include "engine/ui/RectBox.h"
 #include "framework/Runtime/Base/WindowBase.h"
 #include "framework/Runtime/Core/UIModule.h"
+#include "game/DataMgr/DataMgr.h"
 
 namespace app {
 
@@ -110,7 +111,10 @@ engine::Json Host::Stats() {
   return out;
 }
 
-engine::Json Host::SaveData() { return nullptr; }
+engine::Json Host::SaveData() {
+  if (!game::DataMgr::data) return nullptr;
+  return engine::JsonWriter().Write(*game::DataMgr::data);  // as the save store writes it
+}
 
 namespace {
 struct Seen {
