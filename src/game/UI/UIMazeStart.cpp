@@ -105,6 +105,7 @@ void UIMazeStart::OnStartGameButtonClick() {
   Hide(dataCompt->StartGameText.GetOrNull());
   Hide(dataCompt->TitleText.GetOrNull());
   Hide(dataCompt->StartGameButton.GetOrNull());
+  Hide(dataCompt->bgImage.GetOrNull());  // the title's plate goes with the title
   LightUp(kLightUpTime, [] {
     if (JqIndex() == 0) OpenDialogue(kFirstDialogue);
   });

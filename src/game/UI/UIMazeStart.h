@@ -26,6 +26,7 @@ class UIMazeStart : public framework::WindowBase {
   void OnShow() override;
   void OnHide() override;
 
+  /// Hides the title, its plate and the button, lights the room, then opens dialogue 5 on a new story.
   void OnStartGameButtonClick();
   // The door, the pot and the house lead to windows that come later; they log and do nothing yet.
   void OnMazeDoorButtonClick();

@@ -134,7 +134,7 @@ TEST_F(UIMazeStartTest, StartFadesTheRoomInOverItsTimeThenOpensTheFirstDialogueO
   Data().StartGameButton->Click();
   for (auto* w :
        std::vector<engine::Component*>{Data().TitleText.GetOrNull(), Data().StartGameText.GetOrNull(),
-                                       Data().StartGameButton.GetOrNull()})
+                                       Data().bgImage.GetOrNull(), Data().StartGameButton.GetOrNull()})
     EXPECT_FALSE(w->Object().ActiveInHierarchy()) << w->Object().Name();
 
   Frames(36);  // 0.6 s: the veil and the lights run on one curve
