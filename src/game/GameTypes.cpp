@@ -6,6 +6,7 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Scenery/Drift.h"
+#include "game/UI/UIMazeStart.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterLogicTypes();
   RegisterManagerTypes();
+  RegisterUITypes();
 }
 
 }  // namespace game

@@ -36,7 +36,11 @@ struct FakeBook : framework::WindowBase {};
 
 class StartupTest : public ::testing::Test {
  protected:
-  StartupTest() { Forget(); }
+  // Types first: registering them fills slots that each test then empties or sets itself.
+  StartupTest() {
+    stewtest::RegisterGameTypesOnce();
+    Forget();
+  }
   ~StartupTest() override {
     engine.reset();
     Forget();
