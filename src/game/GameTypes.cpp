@@ -5,13 +5,13 @@
 #include "game/Data/DataTypes.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
-#include "game/Scenery/Drift.h"
+#include "game/Maze/MazeFightManager.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game {
 
 void RegisterGameTypes() {
-  engine::ComponentTypes::Register<Drift>();
+  engine::ComponentTypes::Register<MazeFightManager>();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
   RegisterLogicTypes();

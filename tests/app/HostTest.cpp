@@ -25,7 +25,7 @@ app::Options Headless(const fs::path& data) {
   return o;
 }
 
-// The title screen comes up headless, shows its backdrop and title, and quitting runs the quit hooks once.
+// The title window comes up headless over the dark shop, and quitting runs the quit hooks once.
 TEST(Host, TheTitleShowsAndQuittingRunsTheQuitHooks) {
   TempDir dir;
   engine::LogCapture log;
@@ -37,7 +37,8 @@ TEST(Host, TheTitleShowsAndQuittingRunsTheQuitHooks) {
     std::vector<std::string> paths;
     for (auto& o : seen["objects"]) paths.push_back(o["path"]);
     for (const char* expected :
-         {"Backdrop/Sky", "Backdrop/Island", "Backdrop/Sea", "UIRoot/TitlePlate/TitleText"})
+         {"UIRoot/UIMazeStart/UIContent/bg4Image", "UIRoot/UIMazeStart/UIContent/bg5Image",
+          "UIRoot/UIMazeStart/UIContent/TitleText", "UIRoot/UIMazeStart/UIContent/StartGameButton"})
       EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
     bool titled = false;
     for (auto& o : seen["objects"]) titled = titled || o["text"] == "炖锅小馆";
@@ -45,7 +46,7 @@ TEST(Host, TheTitleShowsAndQuittingRunsTheQuitHooks) {
 
     glm::vec2 at;
     std::string error;
-    EXPECT_TRUE(host.Locate("Island", at, error));
+    EXPECT_TRUE(host.Locate("StartGameButton", at, error));
     EXPECT_FALSE(host.Locate("Lighthouse", at, error));
     EXPECT_NE(error.find("Lighthouse"), std::string::npos);
 
@@ -69,11 +70,14 @@ TEST(Host, ShotsHoldAtEveryAspect) {
     host.Frame(1.0 / 60);
     auto seen = host.See();
     for (auto& obj : seen["objects"])
-      if (obj["path"] == "UIRoot/TitlePlate") {
-        // The title plate stays whole on the screen.
-        EXPECT_GE(obj["rect"][0].get<int>(), 0) << size.x;
-        EXPECT_LE(obj["rect"][0].get<int>() + obj["rect"][2].get<int>(), size.x) << size.x;
-        EXPECT_EQ(obj["rect"][2].get<int>(), 900);
+      if (obj["path"] != "UIRoot/UIMazeStart/UIMask") {
+        // Nothing of the title window leaves the screen, whatever its aspect.
+        EXPECT_GE(obj["rect"][0].get<int>(), 0) << size.x << " " << obj["path"];
+        EXPECT_LE(obj["rect"][0].get<int>() + obj["rect"][2].get<int>(), size.x)
+            << size.x << " " << obj["path"];
+        EXPECT_GE(obj["rect"][1].get<int>(), 0) << size.x << " " << obj["path"];
+        EXPECT_LE(obj["rect"][1].get<int>() + obj["rect"][3].get<int>(), size.y)
+            << size.x << " " << obj["path"];
       }
     fs::path png = dir.path / ("title-" + std::to_string(size.x) + ".png");
     EXPECT_GT(host.Shot(png), 0);

@@ -119,6 +119,15 @@ void UIMazeStart::OnPotButtonClick() {
   framework::DebuggerXQ::Log(this, "锅：jqIndex " + std::to_string(JqIndex()));
 }
 
+void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
+  if (DataMgr::data) DataMgr::data->jqIndex = jqIndex;
+  if (callback) callback();
+}
+
+void UIMazeStart::PlayEvent(int) {}
+
+void UIMazeStart::PlayerExitMaze() { OpenDialogue(10); }
+
 void UIMazeStart::OpenDialogue(int id) {
   if (!dialogueOpener) {
     StartupHooks::ReportMissing(kDialogueWindow);

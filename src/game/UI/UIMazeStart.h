@@ -33,6 +33,13 @@ class UIMazeStart : public framework::WindowBase {
   void OnPotButtonClick();
   void OnHouseButtonClick() {}
 
+  /// Story beat: stores `jqIndex` in the save, then plays the beat.
+  void PlayJQ(int jqIndex, std::function<void()> callback = {});
+  /// Story event.
+  void PlayEvent(int eventId);
+  /// Back from the maze: dialogue 10 and the hero walks back to the desk.
+  void PlayerExitMaze();
+
   /// Brings the lit sprites to full opacity, the hero to white and the veil to clear over `duration`
   /// (0: at once); `done` runs when the veil is clear.
   void LightUp(float duration, std::function<void()> done = {});

@@ -65,7 +65,7 @@ class StartupTest : public ::testing::Test {
                                                                      .headless = true});
     engine->Get<engine::Input>().SetScreenSize(screen);
     engine->Get<engine::SceneFiles>();
-    engine->LoadScene("start");
+    engine->LoadScene("main");
     Frames(1);
     engine->GetClock().SetFixedFrameTime(1.0 / 60);
   }

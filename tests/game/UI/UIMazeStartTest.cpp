@@ -70,7 +70,7 @@ class UIMazeStartTest : public ::testing::Test {
         .dataDir = dir, .packageDir = STEW_PACKAGE_DIR, .fixedFrameTime = 1.0 / 60, .headless = true});
     engine->Get<engine::Input>().SetScreenSize({1920, 1080});
     engine->Get<engine::SceneFiles>();
-    engine->LoadScene("start");
+    engine->LoadScene("main");
     Frames(1);
   }
   void Frames(int n) {
