@@ -156,5 +156,20 @@ enum class TileType : std::int32_t {
   SellingBox = 14,
 };
 enum class Job : std::int32_t { Null = 0, 研究所 = 1, 餐馆 = 2 };
+/// What a character view is asked to play.
+enum class AnName : std::int32_t {
+  待机 = 0,
+  行走 = 1,
+  浇水 = 2,
+  锄地 = 3,
+  收获 = 4,
+  种植 = 5,
+  攻击 = 6,
+  砍树 = 7,
+  挖矿 = 8,
+  死亡 = 9,
+  受伤 = 10,
+};
+enum class Direction : std::int32_t { Forward = 0, Back = 1, Left = 2, Right = 3, None = 4 };
 
 }  // namespace game

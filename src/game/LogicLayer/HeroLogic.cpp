@@ -22,3 +22,15 @@ void HeroLogic::Init(std::shared_ptr<game::RoleData> data) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Turns, attacks and dishes are being built.
+void HeroLogic::StartTurn() {}
+void HeroLogic::EndTurn() {}
+void HeroLogic::Attack(std::shared_ptr<HeroLogic>) {}
+void HeroLogic::UpdateEquipFood(int, std::shared_ptr<MazeFood>) {}
+void HeroLogic::EatFood(std::shared_ptr<MazeFood>) {}
+void HeroLogic::SyncData() {}
+
+}  // namespace game

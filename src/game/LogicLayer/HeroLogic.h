@@ -52,6 +52,16 @@ class HeroLogic {
   /// Takes its values from `data`: hit points from the HP stats, energy from stamina, hunger from the
   /// record, drops from the role configuration (loaded now; a missing one is logged and drops nothing).
   void Init(std::shared_ptr<game::RoleData> data);
+
+  void StartTurn();
+  void EndTurn();
+  void Attack(std::shared_ptr<HeroLogic> target);
+  /// Puts a dish into slot `index` (none empties it); the window shows it.
+  void UpdateEquipFood(int index, std::shared_ptr<MazeFood> newFood);
+  bool CanEat() const { return hunger < maxHunger; }
+  void EatFood(std::shared_ptr<MazeFood> toEat);
+  /// Writes the pet back into its record: hit points, dishes and the ingredient grid.
+  void SyncData();
 };
 
 }  // namespace game
