@@ -4,6 +4,8 @@
 // slots with the panel that equips or eats a cooked dish; the tutorial and the hint toggle.
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -54,6 +56,10 @@ class UIMazeFightWindow : public framework::WindowBase {
   // Shown at the start of the player's turn, hidden when pressed; after a win it reads "返回地图".
   void ShowEndRoundButton(bool shown);
   void SetEndRoundLabel(const std::string& label);
+
+  /// Every cell of the ingredient grid, (row, column) as (x, y) in the grid's order, each with a new copy
+  /// of the item it holds (null when empty); empty without a grid. The pet's write-back stores these.
+  std::vector<std::pair<glm::vec2, std::shared_ptr<MazeItem>>> GridCells() const;
 };
 
 }  // namespace game
