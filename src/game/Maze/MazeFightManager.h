@@ -29,16 +29,41 @@ class MazeFightManager : public engine::Component {
   void EnterMazeFight();
   /// Opens the fight window on the boss (16).
   void EnterMazeFightBoss();
+  /// A new current fight against 13 or 14 (an even draw of the engine's random source), the pet first.
+  std::shared_ptr<MazeFight> CreatNewMazeFight();
+  /// A new current fight against the boss, 16.
+  std::shared_ptr<MazeFight> CreatNewMazeFightBoss();
+  /// A new current fight against a fresh level-1 enemy of that role configuration; null (logged) when
+  /// the configuration or the pet is missing. Before the maze was entered the pet is the data
+  /// manager's maze pet.
+  std::shared_ptr<MazeFight> CreateFight(int enemyConfig);
+  /// Raised by a death, once a fight. A win writes the pet back and saves at once, and a second later
+  /// the enemy drops its ingredients; a defeat closes the fight and the map a second later, refills
+  /// the pet's hit points and walks the player out of the maze, without saving.
   void MazeFightEnd(bool playerDie);
   /// Saves, closes the fight and hides the map.
   void ExitMaze();
   /// The rest site: 20 hit points back, up to the maximum.
   void CampfireEvent();
+  /// Writes the live save under "PlayerData".
+  static void SaveGame();
+
+  /// Enemy role configurations of the maze.
+  static constexpr int kMinorEnemies[] = {13, 14};
+  static constexpr int kBoss = 16;
+  /// Render-time seconds between a death and its outcome.
+  static constexpr float kEndDelay = 1;
 
   void WhenCreated() override;
   void WhenDestroyed() override;
 
+  template <class V>
+  void Fields(V&) {}
+
   STEW_REFLECT(MazeFightManager, engine::Component)
+
+ private:
+  void OpenFight(bool boss);
 };
 
 }  // namespace game

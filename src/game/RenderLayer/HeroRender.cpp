@@ -1,15 +1,201 @@
 #include "game/RenderLayer/HeroRender.h"
 
+#include <cmath>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "framework/Tool/DebuggerXQ.h"
+#include "framework/Tool/Frame/FrameController.h"
+#include "framework/Tool/Hurt/HurtTextMgr.h"
+#include "framework/Tool/Resource/PathManager.h"
+#include "framework/Tool/XQ_Tool.h"
+
 namespace game {
 
-// The combatant's view is being built.
-void HeroRender::SetFrameList(const std::string&, bool) {}
-void HeroRender::PlayAnimator(AnName, Direction, std::function<void()>) {}
-void HeroRender::TakeDamageFade() {}
-void HeroRender::PopupHurtText(const std::string&, glm::vec3, glm::vec4, bool, int) {}
-void HeroRender::PopupInfoText(const std::string&, glm::vec3, int, float) {}
+namespace {
+engine::Tweens& TheTweens() { return engine::Engine::Current().Get<engine::Tweens>(); }
+constexpr glm::vec4 kHealGreen{0, 1, 0, 1};
+}  // namespace
+
+framework::FrameList* HeroRender::Clips() const {
+  if (auto* list = frameList.GetOrNull()) return list;
+  return Object().Get<framework::FrameList>();
+}
+
+framework::FrameAnimator* HeroRender::Shown() const {
+  framework::FrameList* list = Clips();
+  if (!list) return nullptr;
+  if (auto* shown = list->curShowFrame.GetOrNull()) return shown;
+  return list->Object().Get<framework::FrameAnimator>();
+}
+
+void HeroRender::SetFrameList(const std::string& frameName, bool needRefresh) {
+  framework::FrameList* list = Clips();
+  const std::string address = framework::PathManager::FrameAnPath + frameName;
+  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
+  if (!list || !catalogue.Has<engine::Template>(address)) {
+    framework::DebuggerXQ::LogError(this, "没有找到动画组:" + address);
+    return;
+  }
+  auto handle = catalogue.Load<engine::Template>(address);
+  std::shared_ptr<const engine::Template> source;
+  try {
+    source = handle.WaitForCompletion();
+  } catch (const engine::AssetError& e) {
+    framework::DebuggerXQ::LogError(this, "动画组加载失败:" + address + " " + e.what());
+    return;
+  }
+  if (clipSet_) clipSet_->Destroy();
+  // Kept inactive under the view: its clips only lend their sprites and are never stepped themselves.
+  engine::SceneObject& made = engine::Instantiate(*source, &Object());
+  made.SetActive(false);
+  clipSet_ = engine::Ref<engine::SceneObject>(made);
+  auto* set = made.Get<framework::FrameList>();
+  if (!set) {
+    framework::DebuggerXQ::LogError(this, "动画组没有FrameList:" + address);
+    return;
+  }
+  list->Init(*set, needRefresh);
+}
+
+std::string HeroRender::ClipFor(AnName anName, Direction dir) const {
+  framework::FrameAnimator* shown = Shown();
+  const std::string set = shown ? std::string(framework::FrameAnNameOf(shown->frameType)) : std::string();
+  switch (anName) {
+    case AnName::待机:
+      return set + "Idle";
+    case AnName::行走:
+      return set + "Walk";
+    case AnName::受伤:
+      return set + "Hurt";
+    case AnName::死亡:
+      return "Die";
+    case AnName::攻击:
+      if (dir == Direction::Forward) return set + "Attack" + "BehindRight";
+      if (dir == Direction::Back) return set + "Attack" + "FrontRight";
+      if (dir == Direction::Left || dir == Direction::Right) return set + "Attack";
+      return {};
+    default:
+      return {};
+  }
+}
+
+bool HeroRender::Play(const std::string& clip, std::function<void()> callback) {
+  framework::FrameList* list = Clips();
+  framework::FrameAnimator* shown = Shown();
+  if (!list || !shown) return false;
+  if (!list->anDic.Contains(clip)) {
+    framework::DebuggerXQ::LogError(this, clip + "动画未找到,请检查动画列表");
+    return false;
+  }
+  // A clip that is not stepped never ends, so it gets no completion to wait for.
+  const bool steps = framework::FrameController::This && shown->IsActiveAndEnabled() && shown->listIndex >= 0;
+  list->Play(clip, steps ? std::move(callback) : nullptr);
+  return steps;
+}
+
+void HeroRender::Face(Direction dir, Turn rule) {
+  if (rule == Turn::None) return;
+  engine::SceneObject& object = Object();
+  const glm::vec3 scale = object.LocalScale();
+  const float size = std::fabs(scale.x);
+  float to;
+  if (dir == Direction::Right && scale.x < 0)
+    to = size;
+  else if (dir == Direction::Left && scale.x > 0)
+    to = -size;
+  else
+    return;
+  engine::Tween turn = TheTweens().Scale(object, glm::vec2(to, scale.y), 0.1f);
+  if (rule == Turn::Normal) {
+    engine::Ref<engine::SceneObject> target(object);
+    turn.OnKill([target, to, scale] {
+      if (target) target->SetLocalScale(glm::vec3(to, scale.y, scale.z));
+    });
+  }
+}
+
+bool HeroRender::PlayAnimator(AnName anName, Direction dir, std::function<void()> callback) {
+  if (dir == Direction::None) dir = curDir;
+  const std::string clip = ClipFor(anName, dir);
+  if (clip.empty()) return false;
+  const bool playing = Play(clip, std::move(callback));
+  if (anName == AnName::攻击)
+    Face(dir, Turn::Attack);
+  else if (anName != AnName::死亡)
+    Face(dir, Turn::Normal);
+  return playing;
+}
+
+bool HeroRender::PlayAnimatorWithName(const std::string& anName, Direction dir,
+                                      std::function<void()> callback) {
+  if (dir != Direction::Forward && dir != Direction::Back && dir != Direction::Left &&
+      dir != Direction::Right)
+    return false;
+  const bool playing = Play(anName, std::move(callback));
+  Face(dir, Turn::Attack);
+  return playing;
+}
+
+void HeroRender::SetLoop(bool loop) {
+  if (framework::FrameAnimator* shown = Shown()) shown->循环播放 = loop;
+}
+
+void HeroRender::TakeDamageFade() {
+  engine::Image* image = self.GetOrNull();
+  if (!image) return;
+  engine::Ref<engine::Image> ref(*image);
+  auto get = [ref] { return ref ? ref->Colour().a : 1.0f; };
+  auto set = [ref](float a) {
+    if (!ref) return;
+    glm::vec4 c = ref->Colour();
+    c.a = a;
+    ref->SetColour(c);
+  };
+  TheTweens().Fade(get, set, 0.5f, 0.2f, engine::TweenTarget(*image)).OnComplete([get, set, ref] {
+    if (ref) TheTweens().Fade(get, set, 1.0f, 0.2f, engine::TweenTarget(*ref));
+  });
+}
+
+void HeroRender::PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4 color, bool posRand,
+                               int icon) {
+  if (!framework::HurtTextMgr::This) return;
+  framework::HurtText& hurt = framework::HurtTextMgr::This->Get();
+  if (icon > 0) {
+    hurt.ShowIcon(icon);
+    if (icon == 1) color = kHealGreen;
+  }
+  engine::SceneObject& object = hurt.Object();
+  object.SetActive(true);
+  object.SetPosition(pos);
+  if (auto* label = hurt.text.GetOrNull()) {
+    label->SetString(text);
+    label->SetColour(color);
+  }
+  if (posRand)
+    object.SetPosition(object.Position() + glm::vec3(framework::XQ_Tool::Range(-30.0f, 30.0f), 0, 0));
+  const glm::vec3 at = object.Position();
+  TheTweens()
+      .Move(object, glm::vec2(at.x, pos.y + framework::XQ_Tool::Range(30.0f, 70.0f)), 0.68f)
+      .SetEase(engine::Ease::OutBack);
+  object.SetLocalScale(glm::vec3(kPopupStartScale, kPopupStartScale, 1));
+  TheTweens().Scale(object, glm::vec2(kPopupEndScale), 0.5f).SetEase(engine::Ease::OutBack);
+  hurt.Recover(0.7f);
+}
+
+void HeroRender::PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime) {
+  if (framework::HurtTextMgr::This) framework::HurtTextMgr::This->PopupInfoText(text, pos, icon, hideTime);
+}
+
 void HeroRender::SetRoleLogic(std::shared_ptr<game::HeroLogic> obj) { HeroLogic = obj; }
-void HeroRender::PlayDie() {}
-void HeroRender::PlayAnimatorWithName(const std::string&, Direction, std::function<void()>) {}
+
+void RegisterRenderLayerTypes() { engine::ComponentTypes::Register<HeroRender>(); }
+
+void HeroRender::PlayDie() {
+  if (framework::FrameAnimator* shown = Shown()) shown->Stop();
+}
 
 }  // namespace game

@@ -20,20 +20,38 @@ class HeroLogic;
 
 class HeroRender : public engine::Component {
  public:
+  /// A damage number grows from this scale to the next: the pop-up's template is drawn at its final size.
+  static constexpr float kPopupStartScale = 0.8f;
+  static constexpr float kPopupEndScale = 1.2f;
+
   std::weak_ptr<game::HeroLogic> HeroLogic;
+  /// The picture that fades when hit.
   engine::Ref<engine::Image> self;
+  /// Its clip set; the FrameList of its own object when empty.
   engine::Ref<framework::FrameList> frameList;
   engine::Ref<engine::SceneObject> effectTf;
+  /// The facing used when a request says None.
   Direction curDir = Direction::Forward;
 
+  /// Takes its clips from the clip set at "FrameAnimators/" + `frameName` (a combatant's castenName),
+  /// kept as an inactive child. A missing set is logged and the clips stay as they were.
   void SetFrameList(const std::string& frameName, bool needRefresh);
-  void PlayAnimator(AnName anName, Direction dir, std::function<void()> callback = {});
+  /// Plays the clip for `anName` facing `dir` (None: curDir). True when the clip is playing on the
+  /// logic clock with `callback` at the end of each pass; false when nothing plays (an unlisted
+  /// request, a missing clip, or an animator that is not stepped), and then the callback never runs.
+  bool PlayAnimator(AnName anName, Direction dir, std::function<void()> callback = {});
+  /// Whether the current clip starts again at its end (the next hit of an attack follows).
+  void SetLoop(bool loop);
   void TakeDamageFade();
   void PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4 color, bool posRand, int icon);
   void PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime);
   void SetRoleLogic(std::shared_ptr<game::HeroLogic> obj);
+  /// Stops the current clip and rewinds it.
   void PlayDie();
-  void PlayAnimatorWithName(const std::string& anName, Direction dir, std::function<void()> callback = {});
+  /// Plays a clip by its full name, turning for Left and Right; another direction plays nothing.
+  bool PlayAnimatorWithName(const std::string& anName, Direction dir, std::function<void()> callback = {});
+  /// The clip name a request would play ("" for none), facing `dir` as given.
+  std::string ClipFor(AnName anName, Direction dir) const;
 
   template <class V>
   void Fields(V& v) {
@@ -43,6 +61,18 @@ class HeroRender : public engine::Component {
     v("curDir", curDir);
   }
   STEW_REFLECT(HeroRender, engine::Component)
+
+ private:
+  enum class Turn { None, Normal, Attack };
+  framework::FrameList* Clips() const;
+  framework::FrameAnimator* Shown() const;
+  bool Play(const std::string& clip, std::function<void()> callback);
+  void Face(Direction dir, Turn rule);
+
+  engine::Ref<engine::SceneObject> clipSet_;
 };
+
+/// Registers the render layer's component types by name.
+void RegisterRenderLayerTypes();
 
 }  // namespace game
