@@ -37,7 +37,7 @@ TEST_F(ContentRecordsTest, RolesStartFromTheirStatsAndGrowTenPercentALevel) {
                                        {15, "Slime", 100, 8, 3, {}},
                                        {13, "XieZi", 32, 6, 1, {103, 104, 105}},
                                        {14, "TreeSpirit", 40, 5, 1, {101, 102, 106}},
-                                       {16, "VolcanicTurtle", 160, 10, 1, {103, 105, 107, 108}}}) {
+                                       {16, "VolcanicTurtle", 200, 13, 1, {103, 105, 107, 108}}}) {
     SCOPED_TRACE(r.id);
     auto config = ConfigConter::LoadRoleConfig(r.id);
     ASSERT_TRUE(config);
