@@ -1,6 +1,7 @@
 #include "game/Maze/MazeFightManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/Engine.h"
 #include "engine/storage/SaveStore.h"
@@ -59,7 +60,10 @@ std::shared_ptr<MazeFight> MazeFightManager::CreateFight(int enemyConfig) {
     return nullptr;
   }
   auto config = ConfigConter::LoadRoleConfig(enemyConfig);
-  if (!config) return nullptr;  // the loader has logged it
+  if (!config) {
+    framework::DebuggerXQ::LogError(this, "没有敌人的角色数据,无法开战,ID: " + std::to_string(enemyConfig));
+    return nullptr;
+  }
   auto record = std::make_shared<RoleData>(*config);
   record->team = RoleTeam::Enemy;
   record->roleName = config->roleName;

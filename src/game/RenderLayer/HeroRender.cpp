@@ -91,9 +91,13 @@ bool HeroRender::Play(const std::string& clip, std::function<void()> callback) {
     framework::DebuggerXQ::LogError(this, clip + "动画未找到,请检查动画列表");
     return false;
   }
-  // A clip that is not stepped never ends, so it gets no completion to wait for.
-  const bool steps = framework::FrameController::This && shown->IsActiveAndEnabled() && shown->listIndex >= 0;
-  list->Play(clip, steps ? std::move(callback) : nullptr);
+  list->Play(clip, std::move(callback));
+  // A clip that is never stepped never ends, so it gets no completion to wait for: an animator off the
+  // controller's list, or one culled with no sprite renderer whose visibility could be worked out.
+  const bool culled = shown->自动剔除 && !shown->sp && !shown->isBecameVisible;
+  const bool steps =
+      framework::FrameController::This && shown->IsActiveAndEnabled() && shown->listIndex >= 0 && !culled;
+  if (!steps) shown->onComplete = nullptr;
   return steps;
 }
 
