@@ -12,6 +12,7 @@
 #include "framework/Tool/Hurt/HurtTextMgr.h"
 #include "framework/Tool/Resource/PathManager.h"
 #include "framework/Tool/XQ_Tool.h"
+#include "game/LogicLayer/HeroLogic.h"
 
 namespace game {
 
@@ -195,6 +196,10 @@ void HeroRender::PopupInfoText(const std::string& text, glm::vec3 pos, int icon,
 }
 
 void HeroRender::SetRoleLogic(std::shared_ptr<game::HeroLogic> obj) { HeroLogic = obj; }
+
+void HeroRender::WhenDestroyed() {
+  if (auto logic = HeroLogic.lock(); logic && logic->render == this) logic->render = nullptr;
+}
 
 void RegisterRenderLayerTypes() { engine::ComponentTypes::Register<HeroRender>(); }
 

@@ -53,6 +53,9 @@ class HeroRender : public engine::Component {
   /// The clip name a request would play ("" for none), facing `dir` as given.
   std::string ClipFor(AnName anName, Direction dir) const;
 
+  /// A view that goes (its window closed) is no longer its combatant's view.
+  void WhenDestroyed() override;
+
   template <class V>
   void Fields(V& v) {
     v("self", self);

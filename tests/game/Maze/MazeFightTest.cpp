@@ -212,6 +212,11 @@ TEST_F(MazeFightRulesTest, WithViewsHitsFollowTheAttackClipAndASkippedTurnDoesNo
   EXPECT_EQ(fight->round, 3);
   EXPECT_EQ(fight->currentState, TurnState::PlayerTurn);
   EXPECT_FALSE(fight->enemy->onAtk);
+
+  fight->player->render->HeroLogic = fight->player;
+  fight->player->render->Object().Destroy();
+  Frames(1);
+  EXPECT_EQ(fight->player->render, nullptr) << "a closed window's view is forgotten";
 }
 
 }  // namespace
