@@ -21,7 +21,9 @@ void UIMazeFightWindow::UpdateStomachEquip(int, std::shared_ptr<MazeFood>) {}
 void UIMazeFightWindow::ShowXinShou(int) {}
 void UIMazeFightWindow::ShowEndRoundButton(bool) {}
 void UIMazeFightWindow::SetEndRoundLabel(const std::string&) {}
-std::vector<std::pair<glm::vec2, std::shared_ptr<MazeItem>>> UIMazeFightWindow::GridCells() const { return {}; }
+std::vector<std::pair<glm::vec2, std::shared_ptr<MazeItem>>> UIMazeFightWindow::GridCells() const {
+  return {};
+}
 
 }  // namespace game
 
