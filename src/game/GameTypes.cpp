@@ -7,6 +7,7 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Maze/MazeFightManager.h"
+#include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<MazeFightManager>();
+  engine::ComponentTypes::Register<Restaurant>();
   RegisterBuffTypes();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
