@@ -60,6 +60,7 @@ void HeroRender::SetFrameList(const std::string& frameName, bool needRefresh) {
     return;
   }
   list->Init(*set, needRefresh);
+  if (auto* figure = made.Get<HeroRender>()) drawnFacing = figure->drawnFacing;
 }
 
 std::string HeroRender::ClipFor(AnName anName, Direction dir) const {
@@ -106,12 +107,14 @@ void HeroRender::Face(Direction dir, Turn rule) {
   if (rule == Turn::None) return;
   engine::SceneObject& object = Object();
   const glm::vec3 scale = object.LocalScale();
+  // The scale's sign that shows the drawing looking right.
+  const float right = drawnFacing == Direction::Left ? -1.0f : 1.0f;
   const float size = std::fabs(scale.x);
   float to;
-  if (dir == Direction::Right && scale.x < 0)
-    to = size;
-  else if (dir == Direction::Left && scale.x > 0)
-    to = -size;
+  if (dir == Direction::Right && scale.x * right < 0)
+    to = right * size;
+  else if (dir == Direction::Left && scale.x * right > 0)
+    to = -right * size;
   else
     return;
   engine::Tween turn = TheTweens().Scale(object, glm::vec2(to, scale.y), 0.1f);

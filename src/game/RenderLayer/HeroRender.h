@@ -32,6 +32,9 @@ class HeroRender : public engine::Component {
   engine::Ref<engine::SceneObject> effectTf;
   /// The facing used when a request says None.
   Direction curDir = Direction::Forward;
+  /// Which way the drawing looks at a positive horizontal scale: Right, or Left for figures drawn
+  /// looking left. A clip set says it for its figure (a HeroRender on the set's root).
+  Direction drawnFacing = Direction::Right;
 
   /// Takes its clips from the clip set at "FrameAnimators/" + `frameName` (a combatant's castenName),
   /// kept as an inactive child. A missing set is logged and the clips stay as they were.
@@ -62,6 +65,7 @@ class HeroRender : public engine::Component {
     v("frameList", frameList);
     v("effectTf", effectTf);
     v("curDir", curDir);
+    v("drawnFacing", drawnFacing);
   }
   STEW_REFLECT(HeroRender, engine::Component)
 
