@@ -411,7 +411,7 @@ void HeroLogic::SyncData() {
 
 void HeroLogic::PopupAt(const std::string& text, bool heal) {
   if (!render) return;
-  render->PopupHurtText(text, render->Object().Position(), heal ? kHealGreen : kDamageRed, true, 0);
+  render->PopupHurtText(text, render->PopupPosition(), heal ? kHealGreen : kDamageRed, true, 0);
   if (!heal) render->TakeDamageFade();
 }
 

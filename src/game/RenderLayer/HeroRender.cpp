@@ -7,6 +7,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectBox.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Frame/FrameController.h"
 #include "framework/Tool/Hurt/HurtTextMgr.h"
@@ -177,21 +179,44 @@ void HeroRender::PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4
     if (icon == 1) color = kHealGreen;
   }
   engine::SceneObject& object = hurt.Object();
+  // A view inside an interface canvas shows its numbers in that canvas, above the windows in it;
+  // elsewhere they stay in the world. Motion is in the parent's own units, where up is up.
+  if (engine::SceneObject* layer = CanvasRoot(); layer) {
+    if (object.Parent() != layer) object.SetParent(layer, false);
+    object.SetAsLastSibling();
+  }
   object.SetActive(true);
   object.SetPosition(pos);
   if (auto* label = hurt.text.GetOrNull()) {
     label->SetString(text);
     label->SetColour(color);
   }
-  if (posRand)
-    object.SetPosition(object.Position() + glm::vec3(framework::XQ_Tool::Range(-30.0f, 30.0f), 0, 0));
-  const glm::vec3 at = object.Position();
+  glm::vec3 at = object.LocalPosition();
+  if (posRand) {
+    at.x += framework::XQ_Tool::Range(-30.0f, 30.0f);
+    object.SetLocalPosition(at);
+  }
   TheTweens()
-      .Move(object, glm::vec2(at.x, pos.y + framework::XQ_Tool::Range(30.0f, 70.0f)), 0.68f)
+      .MoveLocal(object, glm::vec2(at.x, at.y + framework::XQ_Tool::Range(30.0f, 70.0f)), 0.68f)
       .SetEase(engine::Ease::OutBack);
   object.SetLocalScale(glm::vec3(kPopupStartScale, kPopupStartScale, 1));
   TheTweens().Scale(object, glm::vec2(kPopupEndScale), 0.5f).SetEase(engine::Ease::OutBack);
   hurt.Recover(0.7f);
+}
+
+glm::vec3 HeroRender::PopupPosition() {
+  const glm::vec3 at = Object().Position();
+  auto* box = Object().Get<engine::RectBox>();
+  if (!box) return at;
+  const engine::UiRect r = box->WorldRect();
+  return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2, at.z};
+}
+
+engine::SceneObject* HeroRender::CanvasRoot() const {
+  engine::SceneObject* root = nullptr;
+  for (engine::SceneObject* o = Object().Parent(); o; o = o->Parent())
+    if (o->Get<engine::Canvas>()) root = o;
+  return root;
 }
 
 void HeroRender::PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime) {

@@ -21,8 +21,8 @@ class HeroLogic;
 class HeroRender : public engine::Component {
  public:
   /// A damage number grows from this scale to the next: the pop-up's template is drawn at its final size.
-  static constexpr float kPopupStartScale = 0.8f;
-  static constexpr float kPopupEndScale = 1.2f;
+  static constexpr float kPopupStartScale = 1.0f;
+  static constexpr float kPopupEndScale = 1.5f;
 
   std::weak_ptr<game::HeroLogic> HeroLogic;
   /// The picture that fades when hit.
@@ -46,6 +46,8 @@ class HeroRender : public engine::Component {
   /// Whether the current clip starts again at its end (the next hit of an attack follows).
   void SetLoop(bool loop);
   void TakeDamageFade();
+  /// A number from the floating-text pool at `pos`, rising and growing, back in the pool after 0.7 s.
+  /// Icon 1 shows the meat and is always green.
   void PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4 color, bool posRand, int icon);
   void PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime);
   void SetRoleLogic(std::shared_ptr<game::HeroLogic> obj);
@@ -53,6 +55,8 @@ class HeroRender : public engine::Component {
   void PlayDie();
   /// Plays a clip by its full name, turning for Left and Right; another direction plays nothing.
   bool PlayAnimatorWithName(const std::string& anName, Direction dir, std::function<void()> callback = {});
+  /// Where its numbers pop up: the middle of its picture's box, else its own position.
+  glm::vec3 PopupPosition();
   /// The clip name a request would play ("" for none), facing `dir` as given.
   std::string ClipFor(AnName anName, Direction dir) const;
 
@@ -75,6 +79,8 @@ class HeroRender : public engine::Component {
   framework::FrameAnimator* Shown() const;
   bool Play(const std::string& clip, std::function<void()> callback);
   void Face(Direction dir, Turn rule);
+  /// The object of the outermost canvas this view lies in; null outside any.
+  engine::SceneObject* CanvasRoot() const;
 
   engine::Ref<engine::SceneObject> clipSet_;
 };
