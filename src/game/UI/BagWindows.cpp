@@ -248,7 +248,7 @@ void UITip::ShowTip(const std::string& tipCon) {
     // With its last toast gone the window steps aside, so it holds no hits and no mask over the others.
     if (!poolRef) return;
     for (std::size_t i = 0; i < poolRef->Object().ChildCount(); ++i)
-      if (!poolRef->Object().Child(i)->IsDestroyed()) return;
+      if (auto* c = poolRef->Object().Child(i); !c->IsDestroyed() && c->ActiveSelf()) return;
     framework::UIModule::Instance().HideWindow<UITip>();
   });
 }

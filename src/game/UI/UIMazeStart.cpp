@@ -92,6 +92,21 @@ glm::vec4 WithAlpha(engine::Graphic* g, float a) {
   return c;
 }
 
+// Draw order: a figure that stops behind a prop (higher up the floor) is drawn under it, so the prop's
+// front covers its feet; any walk first brings it back in front of every prop, just before the guest.
+void DrawBehind(engine::Component* figure, engine::Component* prop) {
+  if (!figure || !prop) return;
+  int at = prop->Object().SiblingIndex();
+  if (figure->Object().SiblingIndex() < at) --at;
+  figure->Object().SetSiblingIndex(at);
+}
+void DrawInFront(engine::Component* figure, engine::Component* guest) {
+  if (!figure || !guest) return;
+  int at = guest->Object().SiblingIndex();
+  if (figure->Object().SiblingIndex() > at) ++at;
+  figure->Object().SetSiblingIndex(at);
+}
+
 }  // namespace
 
 void HYUIFrameWork_Wire(UIMazeStart& w, HYUIFrameWork::UIMazeStartDataComponent& d) {
@@ -157,6 +172,7 @@ void UIMazeStart::OnMazeDoorButtonClick() {
   }
   if (step < 3) return;
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
+  DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
   Play(hero, "HeroWalk");
   MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, {0, -70}), 2.0f, [hero] {
     Play(hero, "HeroIdle");
@@ -215,6 +231,7 @@ void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
       break;
     case 3: {
       Hide(d.JqTipText.GetOrNull());
+      DrawInFront(hero, guest);
       Play(hero, "HeroWalk");
       Play(slime, "SlimeWalk");
       engine::Button* door = d.MazeDoorButton.GetOrNull();
@@ -290,9 +307,13 @@ void UIMazeStart::PlayerExitMaze() {
   OpenDialogue(kHomeDialogue);
   if (!dataCompt) return;
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
+  DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
   Play(hero, "HeroWalk");
-  MoveTo(hero, Beside(dataCompt->DeskLSpriteRenderer.GetOrNull(), hero, {0, 130}), 1.5f,
-         [hero] { Play(hero, "HeroIdle"); });
+  engine::Image* desk = dataCompt->DeskOffSpriteRenderer.GetOrNull();
+  MoveTo(hero, Beside(dataCompt->DeskLSpriteRenderer.GetOrNull(), hero, {0, 130}), 1.5f, [hero, desk] {
+    DrawBehind(hero, desk);
+    Play(hero, "HeroIdle");
+  });
 }
 
 void UIMazeStart::OpenDialogue(int id) {
