@@ -293,9 +293,12 @@ void UIMazeStart::ShowHint(engine::Button* over) {
   if (!hint || !over) return;
   TweenModule().KillTarget(hint->Object());
   hint->Object().SetLocalScale(glm::vec3(1));
-  // Over the middle of the prop: the buttons stand on their floor line.
+  // Just above the prop, so it points at it without hiding it.
   glm::vec3 at = over->Object().Position();
-  if (auto* box = over->Object().Get<engine::RectBox>()) at = glm::vec3(box->WorldRect().Center(), at.z);
+  if (auto* box = over->Object().Get<engine::RectBox>()) {
+    engine::UiRect r = box->Rect();
+    at = over->Object().TransformPoint({(r.min.x + r.max.x) / 2, r.max.y + kHintRise, 0});
+  }
   hint->Object().SetPosition(at);
   hint->Object().SetActive(true);
   hint->SetColour(WithAlpha(hint, 1));

@@ -51,7 +51,9 @@ class UIMazeStart : public framework::WindowBase {
   /// (0: at once); `done` runs when the veil is clear.
   void LightUp(float duration, std::function<void()> done = {});
 
-  /// Shows the hint over a prop's button and makes it pulse.
+  /// How far above a prop the hint stands.
+  static constexpr float kHintRise = 56;
+  /// Shows the hint above a prop's button and makes it pulse.
   void ShowHint(engine::Button* over);
 
   /// Opens the dialogue window on a dialogue id; the dialogue window fills it. While empty, opening

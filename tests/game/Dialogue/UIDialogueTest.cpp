@@ -145,8 +145,10 @@ TEST_F(UIDialogueTest, ALineRunsItsBeatAndThenItsEvent) {
   auto& hint = Title().dataCompt->JqTipText;
   EXPECT_TRUE(hint->Object().ActiveInHierarchy());
   EXPECT_EQ(hint->Colour().a, 1.0f);
-  glm::vec2 door = Title().dataCompt->MazeDoorButton->Object().Get<engine::RectBox>()->WorldRect().Center();
-  EXPECT_EQ(glm::vec2(hint->Object().Position()), door);
+  engine::UiRect door = Title().dataCompt->MazeDoorButton->Object().Get<engine::RectBox>()->WorldRect();
+  engine::UiRect over = hint->Object().Get<engine::RectBox>()->WorldRect();
+  EXPECT_FLOAT_EQ(over.Center().x, door.Center().x) << "the hint stands over the door";
+  EXPECT_LT(over.Center().y, door.min.y) << "above it (screen y grows downwards)";
 }
 
 TEST_F(UIDialogueTest, SpeakerNames) {

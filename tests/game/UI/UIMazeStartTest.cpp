@@ -271,8 +271,8 @@ TEST_F(UIMazeStoryTest, ANewSaveTellsTheStoryUpToTheMaze) {
   TapThrough();  // dialogue 5
   EXPECT_EQ(game::DataMgr::data->jqIndex, 2);
   EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy()) << "the hint pulses on the door";
-  glm::vec2 door = D().MazeDoorButton->Object().Get<engine::RectBox>()->WorldRect().Center();
-  EXPECT_EQ(glm::vec2(D().JqTipText->Object().Position()), door);
+  EXPECT_FLOAT_EQ(D().JqTipText->Object().Position().x,
+                  D().MazeDoorButton->Object().Get<engine::RectBox>()->WorldRect().Center().x);
 
   D().MazeDoorButton->Click();
   Frames(2);
@@ -285,7 +285,10 @@ TEST_F(UIMazeStoryTest, ANewSaveTellsTheStoryUpToTheMaze) {
             Local(D().playerSpriteRenderer.GetOrNull()) + glm::vec2(-50, 0));
   EXPECT_EQ(D().customerSpriteRenderer->Colour().a, 1.0f);
   TapThrough();  // dialogue 6
-  EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy()) << "the hint moved to the pot";
+  EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(D().JqTipText->Object().Position().x,
+                  D().PotButton->Object().Get<engine::RectBox>()->WorldRect().Center().x)
+      << "the hint moved to the pot";
 
   D().PotButton->Click();
   EXPECT_FALSE(D().JqTipText->Object().ActiveInHierarchy());
