@@ -135,13 +135,13 @@ TEST_F(UIDialogueTest, ChoicesMakeOneButtonEachAndFollowTheirTargets) {
 
 TEST_F(UIDialogueTest, ALineRunsItsBeatAndThenItsEvent) {
   Start();
+  // Beat 3 hides the hint and event 2 shows it: only that order leaves it showing.
   DialogueInfo both = Line("门亮了");
   both.openJq = true;
-  both.jqIndex = 2;
+  both.jqIndex = 3;
   both.eventId = 2;
-  UIDialogue& w = Play({both, Line("走吧")});
-  EXPECT_EQ(game::DataMgr::data->jqIndex, 2);
-  EXPECT_TRUE(w.needOpenLetter) << "beat 2 asks for the letter";
+  Play({both, Line("走吧")});
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 3);
   auto& hint = Title().dataCompt->JqTipText;
   EXPECT_TRUE(hint->Object().ActiveInHierarchy());
   EXPECT_EQ(hint->Colour().a, 1.0f);
@@ -149,6 +149,12 @@ TEST_F(UIDialogueTest, ALineRunsItsBeatAndThenItsEvent) {
   engine::UiRect over = hint->Object().Get<engine::RectBox>()->WorldRect();
   EXPECT_FLOAT_EQ(over.Center().x, door.Center().x) << "the hint stands over the door";
   EXPECT_LT(over.Center().y, door.min.y) << "above it (screen y grows downwards)";
+
+  DialogueInfo letter = Line("有信");
+  letter.openJq = true;
+  letter.jqIndex = 2;
+  EXPECT_TRUE(Play({letter}).needOpenLetter) << "beat 2 asks for the letter";
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 2);
 }
 
 TEST_F(UIDialogueTest, SpeakerNames) {
