@@ -3,9 +3,11 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
+#include "game/Dialogue/UIDialogue.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Maze/MazeFightManager.h"
+#include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game {
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
   RegisterLogicTypes();
   RegisterManagerTypes();
   RegisterUITypes();
+  RegisterDialogueTypes();
+  RegisterBagWindowTypes();
 }
 
 }  // namespace game
