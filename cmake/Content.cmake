@@ -4,6 +4,10 @@
 # sounds be skipped.
 file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 list(FILTER content_sources EXCLUDE REGEX "\\.md$")
+# The list of sources is a dependency too: a file added, removed or renamed (a rename keeps the file's old
+# time) rewrites it, so the package is baked again.
+string(REPLACE ";" "\n" content_list "${content_sources}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/bake-cache/content-sources.txt CONTENT "${content_list}\n")
 
 set(STEW_PACKAGE_DIR ${CMAKE_BINARY_DIR}/content)
 set(bake_cache ${CMAKE_BINARY_DIR}/bake-cache)
@@ -13,7 +17,7 @@ add_custom_command(OUTPUT ${bake_stamp} ${STEW_PACKAGE_DIR}/catalogue.json
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:bake> --source ${PROJECT_SOURCE_DIR}/content --out ${STEW_PACKAGE_DIR} --cache ${bake_cache}
   COMMAND ${CMAKE_COMMAND} -E touch ${bake_stamp}
-  DEPENDS bake ${content_sources}
+  DEPENDS bake ${content_sources} ${CMAKE_BINARY_DIR}/bake-cache/content-sources.txt
   COMMENT "Baking content"
   VERBATIM)
 set(check_stamp ${bake_cache}/check.stamp)

@@ -4,11 +4,13 @@
 #include "game/Buff/BuffManager.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
+#include "game/Dialogue/UIDialogue.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
+#include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game {
@@ -23,6 +25,8 @@ void RegisterGameTypes() {
   RegisterManagerTypes();
   RegisterRenderLayerTypes();
   RegisterUITypes();
+  RegisterDialogueTypes();
+  RegisterBagWindowTypes();
 }
 
 }  // namespace game

@@ -3,12 +3,16 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectBox.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/Audio/AudioController.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Frame/FrameList.h"
+#include "framework/Tool/UIAnim/XQ_Canvas.h"
 #include "game/DataMgr/DataMgr.h"
+#include "game/Dialogue/UIDialogue.h"
 #include "game/Manager/StartupHooks.h"
+#include "game/Maze/MazeFightManager.h"
 
 namespace game {
 namespace {
@@ -17,6 +21,39 @@ int JqIndex() { return DataMgr::data ? DataMgr::data->jqIndex : 0; }
 
 framework::FrameList* Clips(engine::Image* figure) {
   return figure ? figure->Object().Get<framework::FrameList>() : nullptr;
+}
+
+// Plays a clip when the figure has it; the guest's clip set may still be a single still frame.
+void Play(engine::Image* figure, const std::string& clip, framework::FrameList::Callback done = {}) {
+  framework::FrameList* clips = Clips(figure);
+  if (clips && clips->anDic.Contains(clip)) {
+    clips->Play(clip, std::move(done));
+    return;
+  }
+  if (done) done();
+}
+
+engine::Tweens& TweenModule() { return engine::Engine::Current().Get<engine::Tweens>(); }
+
+// Walks a figure to a point given in its parent's layout units (y up, as the template places the props);
+// `arrived` runs when it gets there.
+void MoveTo(engine::Component* figure, glm::vec2 to, float duration, std::function<void()> arrived = {}) {
+  if (!figure) {
+    if (arrived) arrived();
+    return;
+  }
+  auto tween = TweenModule().MoveLocal(figure->Object(), to, duration);
+  if (arrived) tween.OnComplete(std::move(arrived));
+}
+
+// Where `offset` from the prop's position falls in the figure's parent's layout units. The room's props
+// and figures share one parent, so offsets read as the template's: x right, y up.
+glm::vec2 Beside(engine::Component* prop, engine::Component* figure, glm::vec2 offset) {
+  if (!prop || !figure) return offset;
+  engine::SceneObject* parent = figure->Object().Parent();
+  glm::vec3 at = prop->Object().Position();
+  if (parent) at = parent->InverseTransformPoint(at);
+  return glm::vec2(at) + offset;
 }
 
 void Hide(engine::Component* widget) {
@@ -53,6 +90,21 @@ glm::vec4 WithAlpha(engine::Graphic* g, float a) {
   glm::vec4 c = g ? g->Colour() : glm::vec4(1);
   c.a = a;
   return c;
+}
+
+// Draw order: a figure that stops behind a prop (higher up the floor) is drawn under it, so the prop's
+// front covers its feet; any walk first brings it back in front of every prop, just before the guest.
+void DrawBehind(engine::Component* figure, engine::Component* prop) {
+  if (!figure || !prop) return;
+  int at = prop->Object().SiblingIndex();
+  if (figure->Object().SiblingIndex() < at) --at;
+  figure->Object().SetSiblingIndex(at);
+}
+void DrawInFront(engine::Component* figure, engine::Component* guest) {
+  if (!figure || !guest) return;
+  int at = guest->Object().SiblingIndex();
+  if (figure->Object().SiblingIndex() > at) ++at;
+  figure->Object().SetSiblingIndex(at);
 }
 
 }  // namespace
@@ -112,21 +164,160 @@ void UIMazeStart::OnStartGameButtonClick() {
 }
 
 void UIMazeStart::OnMazeDoorButtonClick() {
-  framework::DebuggerXQ::Log(this, "迷宫门：jqIndex " + std::to_string(JqIndex()));
+  if (!dataCompt) return;
+  const int step = JqIndex();
+  if (step == 2) {
+    OpenDialogue(kGuestDialogue);
+    return;
+  }
+  if (step < 3) return;
+  auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
+  DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
+  Play(hero, "HeroWalk");
+  MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, {0, -70}), 2.0f, [hero] {
+    Play(hero, "HeroIdle");
+    if (MazeFightManager* manager = MazeFightManager::This)
+      manager->EnterMaze();
+    else
+      framework::DebuggerXQ::LogError(nullptr, "场景里没有 MazeFightManager，无法进入迷宫");
+  });
 }
 
 void UIMazeStart::OnPotButtonClick() {
-  framework::DebuggerXQ::Log(this, "锅：jqIndex " + std::to_string(JqIndex()));
+  if (!dataCompt) return;
+  const int step = JqIndex();
+  if (step < 3) return;
+  auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
+  const bool story = step == 3;
+  if (story) Hide(dataCompt->JqTipText.GetOrNull());
+  Play(hero, "HeroWalk");
+  MoveTo(hero, Beside(dataCompt->PotButton.GetOrNull(), hero, {0, 70}), story ? 1.5f : 2.0f, [hero, story] {
+    Play(hero, "HeroCook", [hero, story] {
+      if (story) framework::AudioController::GetInstance().PlaySoundByName("完成食物", 0);
+      Play(hero, "HeroIdle");
+      if (story) OpenDialogue(kCookedDialogue);
+    });
+  });
 }
 
 void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
   if (DataMgr::data) DataMgr::data->jqIndex = jqIndex;
+  if (!dataCompt) {
+    if (callback) callback();
+    return;
+  }
+  auto& d = *dataCompt;
+  auto* hero = d.playerSpriteRenderer.GetOrNull();
+  auto* slime = d.SlimeSpriteRenderer.GetOrNull();
+  auto* guest = d.customerSpriteRenderer.GetOrNull();
+  switch (jqIndex) {
+    case 1:
+      MoveTo(slime, Beside(hero, slime, {0, 40}), 0.75f, [hero, callback] {
+        if (callback) callback();
+        if (!hero) return;
+        auto& tweens = TweenModule();
+        auto shake = tweens.NewSequence(engine::TweenTarget(hero->Object()));
+        const glm::vec2 at(hero->Object().LocalPosition());
+        shake.Append(tweens.MoveLocal(hero->Object(), at + glm::vec2(6, 0), 0.1f))
+            .Append(tweens.MoveLocal(hero->Object(), at, 0.1f));
+      });
+      return;
+    case 2:
+      if (auto* dialogue = dynamic_cast<UIDialogue*>(
+              framework::UIModule::Instance().GetWindow(std::string(UIDialogue::kWindowName))))
+        dialogue->needOpenLetter = true;
+      else
+        framework::DebuggerXQ::LogError(this, "信件要在对话窗口里打开，但它还没有打开");
+      break;
+    case 3: {
+      Hide(d.JqTipText.GetOrNull());
+      DrawInFront(hero, guest);
+      Play(hero, "HeroWalk");
+      Play(slime, "SlimeWalk");
+      engine::Button* door = d.MazeDoorButton.GetOrNull();
+      MoveTo(slime, Beside(door, slime, {80, -160}), 1.0f);
+      MoveTo(hero, Beside(door, hero, {0, -190}), 1.0f, [hero, slime, guest, callback] {
+        Play(slime, "SlimeIdle");
+        Play(hero, "HeroIdle");
+        if (guest) {
+          // The guest comes in through the door, so it shows as it starts to walk.
+          ColourTo(guest, WithAlpha(guest, 1), 0.2f);
+          Play(guest, "CustomerWalk");
+        }
+        MoveTo(guest, Beside(hero, guest, {-50, 0}), 0.75f, [guest, callback] {
+          Play(guest, "CustomerIdle");
+          if (callback) callback();
+        });
+      });
+      return;
+    }
+    case 5:
+      if (guest) {
+        Play(guest, "CustomerWalk");
+        engine::Ref<engine::Image> ref(guest);
+        TweenModule().MoveLocal(guest->Object(), {-400, -234}, 2.0f).OnComplete([ref] {
+          if (ref) ref->Object().SetActive(false);
+        });
+      }
+      break;
+    default:
+      break;
+  }
   if (callback) callback();
 }
 
-void UIMazeStart::PlayEvent(int) {}
+void UIMazeStart::PlayEvent(int eventId) {
+  if (!dataCompt) return;
+  auto& d = *dataCompt;
+  switch (eventId) {
+    case 1: {
+      auto* slime = d.SlimeSpriteRenderer.GetOrNull();
+      Play(slime, "SlimeWalk");
+      MoveTo(slime, Beside(d.playerSpriteRenderer.GetOrNull(), slime, {80, 0}), 0.5f,
+             [slime] { Play(slime, "SlimeIdle"); });
+      break;
+    }
+    case 2:
+      ShowHint(d.MazeDoorButton.GetOrNull());
+      break;
+    case 3:
+      ShowHint(d.PotButton.GetOrNull());
+      break;
+    default:
+      break;
+  }
+}
 
-void UIMazeStart::PlayerExitMaze() { OpenDialogue(10); }
+void UIMazeStart::ShowHint(engine::Button* over) {
+  engine::Text* hint = dataCompt->JqTipText.GetOrNull();
+  if (!hint || !over) return;
+  TweenModule().KillTarget(hint->Object());
+  hint->Object().SetLocalScale(glm::vec3(1));
+  // Just above the prop, so it points at it without hiding it.
+  glm::vec3 at = over->Object().Position();
+  if (auto* box = over->Object().Get<engine::RectBox>()) {
+    engine::UiRect r = box->Rect();
+    at = over->Object().TransformPoint({(r.min.x + r.max.x) / 2, r.max.y + kHintRise, 0});
+  }
+  hint->Object().SetPosition(at);
+  hint->Object().SetActive(true);
+  hint->SetColour(WithAlpha(hint, 1));
+  framework::XQ_Canvas::BreatheEffect(hint->Object(), 1.0f, 1.2f, engine::Ease::Linear,
+                                      engine::LoopType::Yoyo);
+}
+
+void UIMazeStart::PlayerExitMaze() {
+  OpenDialogue(kHomeDialogue);
+  if (!dataCompt) return;
+  auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
+  DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
+  Play(hero, "HeroWalk");
+  engine::Image* desk = dataCompt->DeskOffSpriteRenderer.GetOrNull();
+  MoveTo(hero, Beside(dataCompt->DeskLSpriteRenderer.GetOrNull(), hero, {0, 130}), 1.5f, [hero, desk] {
+    DrawBehind(hero, desk);
+    Play(hero, "HeroIdle");
+  });
+}
 
 void UIMazeStart::OpenDialogue(int id) {
   if (!dialogueOpener) {

@@ -1,6 +1,8 @@
 #pragma once
-// The title window: the dark shop with the hero and the pet, the title and the start button. Starting
-// lights the room and, on a new story, opens the first dialogue through the "UIDialogue" slot.
+// The title window: the dark shop with the hero, the pet and a guest, the title and the start button.
+// Starting lights the room and, on a new story, opens the first dialogue. The dialogue lines drive the
+// intro story through PlayJQ (beats, which store the story step) and PlayEvent; the maze door and the
+// pot act by the story step, and the way back from the maze ends here (PlayerExitMaze).
 #include "framework/Runtime/Base/WindowBase.h"
 #include "game/UI/UIMazeStartDataComponent.h"
 
@@ -14,8 +16,12 @@ class UIMazeStart : public framework::WindowBase {
  public:
   /// Seconds of the room's light-up after the start button.
   static constexpr float kLightUpTime = 1.2f;
-  /// Dialogue shown after the light-up on a new story.
+  /// Dialogues the room opens: after the light-up on a new story, at the door on step 2, after the
+  /// cooking on step 3, and on the way back from the maze.
   static constexpr int kFirstDialogue = 5;
+  static constexpr int kGuestDialogue = 6;
+  static constexpr int kCookedDialogue = 7;
+  static constexpr int kHomeDialogue = 10;
 
   HYUIFrameWork::UIMazeStartDataComponent* dataCompt = nullptr;
   int curJqIndex = 0;
@@ -28,14 +34,15 @@ class UIMazeStart : public framework::WindowBase {
 
   /// Hides the title, its plate and the button, lights the room, then opens dialogue 5 on a new story.
   void OnStartGameButtonClick();
-  // The door, the pot and the house lead to windows that come later; they log and do nothing yet.
+  /// Step 2: dialogue 6. Step 3 on: the hero walks to the door and enters the maze. Below: nothing.
   void OnMazeDoorButtonClick();
+  /// Step 3: the hero walks to the pot, cooks, and dialogue 7 opens. Past 3 he only cooks.
   void OnPotButtonClick();
   void OnHouseButtonClick() {}
 
   /// Story beat: stores `jqIndex` in the save, then plays the beat.
   void PlayJQ(int jqIndex, std::function<void()> callback = {});
-  /// Story event.
+  /// Story event: 1 the slime hops beside the hero, 2 the hint pulses on the door, 3 on the pot.
   void PlayEvent(int eventId);
   /// Back from the maze: dialogue 10 and the hero walks back to the desk.
   void PlayerExitMaze();
@@ -43,6 +50,11 @@ class UIMazeStart : public framework::WindowBase {
   /// Brings the lit sprites to full opacity, the hero to white and the veil to clear over `duration`
   /// (0: at once); `done` runs when the veil is clear.
   void LightUp(float duration, std::function<void()> done = {});
+
+  /// How far above a prop the hint stands.
+  static constexpr float kHintRise = 56;
+  /// Shows the hint above a prop's button and makes it pulse.
+  void ShowHint(engine::Button* over);
 
   /// Opens the dialogue window on a dialogue id; the dialogue window fills it. While empty, opening
   /// logs kDialogueWindow as missing (once) and does nothing.

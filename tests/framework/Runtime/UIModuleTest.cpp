@@ -70,6 +70,25 @@ TEST(UIModuleTest, HideAndShowAgainReordersAndRunsTheHooksOnce) {
   EXPECT_GT(a->nodula->SiblingIndex(), b->nodula->SiblingIndex());
 }
 
+// Windows nest in one root canvas and draw in sibling order, so a window shown later goes in front of its
+// own sorting order only: a title window shown again stays under a dialogue above it.
+TEST(UIModuleTest, AShownWindowComesToTheFrontOfItsSortingOrderOnly) {
+  WindowRig rig({{"FixtureA", 0}, {"FixtureB", 30}, {"FixtureC", 10}});
+  auto& ui = WindowRig::Module();
+  FixtureB* dialogue = ui.PopUpWindow<FixtureB>();
+  FixtureA* title = ui.PopUpWindow<FixtureA>();
+  FixtureC* map = ui.PopUpWindow<FixtureC>();
+  auto index = [](WindowBase* w) { return w->nodula->SiblingIndex(); };
+  EXPECT_LT(index(title), index(map));
+  EXPECT_LT(index(map), index(dialogue));
+  ui.HideWindow<FixtureA>();
+  ui.PopUpWindow<FixtureA>();
+  EXPECT_LT(index(title), index(map));
+  ui.HideWindow<FixtureB>();
+  ui.PopUpWindow<FixtureB>();
+  EXPECT_GT(index(dialogue), index(map));
+}
+
 TEST(UIModuleTest, GetWindowByTypeSeesOnlyVisibleOnesAndByNameAllRegistered) {
   WindowRig rig({{"FixtureA", 0}});
   auto& ui = WindowRig::Module();

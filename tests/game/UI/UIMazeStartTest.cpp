@@ -21,6 +21,7 @@
 #include "game/Config/ConfigConter.h"
 #include "game/Config/RecordPackage.h"
 #include "game/DataMgr/DataMgr.h"
+#include "game/MainSceneRig.h"
 #include "game/Manager/StartupHooks.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -185,6 +186,146 @@ TEST_F(UIMazeStartTest, AStoryPastTheThirdStepShowsTheRoomLitAtOnce) {
   glm::vec3 gap =
       Data().SlimeSpriteRenderer->Object().Position() - Data().playerSpriteRenderer->Object().Position();
   EXPECT_EQ(glm::vec2(gap), glm::vec2(80, 80));
+}
+
+}  // namespace
+
+namespace {
+
+/// The title window with the game's dialogue window behind its opener.
+class UIMazeStoryTest : public stewtest::MainSceneRig {
+ protected:
+  HYUIFrameWork::UIMazeStartDataComponent& D() { return *Title().dataCompt; }
+  glm::vec2 Local(engine::Component* c) { return glm::vec2(c->Object().LocalPosition()); }
+  glm::vec2 LocalOf(engine::Component* prop) {
+    return glm::vec2(
+        D().playerSpriteRenderer->Object().Parent()->InverseTransformPoint(prop->Object().Position()));
+  }
+  game::UIDialogue* Dialogue() { return Shown<game::UIDialogue>() ? Window<game::UIDialogue>() : nullptr; }
+  /// Taps through the open dialogue to its end (each line: one tap completes it, one goes on).
+  void TapThrough() {
+    for (int i = 0; i < 60 && Dialogue(); ++i) {
+      Dialogue()->dataCompt->NextDiaButton->Click();
+      Frames(2);
+    }
+  }
+  void Light() {
+    D().StartGameButton->Click();
+    Seconds(1.3f);
+  }
+};
+
+TEST_F(UIMazeStoryTest, TheDoorAndThePotFollowTheStoryStep) {
+  Start();
+  Light();
+  ASSERT_TRUE(Dialogue());
+  framework::UIModule::Instance().HideWindow<game::UIDialogue>();
+  const glm::vec2 home = Local(D().playerSpriteRenderer.GetOrNull());
+
+  struct Case {
+    int step;
+    bool door;     // the door is tapped, else the pot
+    int dialogue;  // the dialogue that opens, 0 for none
+  } cases[] = {{0, true, 0}, {1, true, 0}, {0, false, 0}, {2, false, 0}, {2, true, 6}};
+  for (const Case& c : cases) {
+    game::DataMgr::data->jqIndex = c.step;
+    (c.door ? D().MazeDoorButton : D().PotButton)->Click();
+    Seconds(2.5f);
+    EXPECT_EQ(Dialogue() != nullptr, c.dialogue != 0) << "step " << c.step << (c.door ? " door" : " pot");
+    if (Dialogue()) {
+      EXPECT_EQ(Dialogue()->dialogueConfig->list.front().con,
+                game::ConfigConter::LoadDialogueConfig(c.dialogue)->list.front().con)
+          << "the door opens the guest's dialogue instead of the maze";
+      framework::UIModule::Instance().HideWindow<game::UIDialogue>();
+      continue;
+    }
+    EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()), home) << "step " << c.step;
+    EXPECT_EQ(game::DataMgr::data->jqIndex, c.step);
+  }
+}
+
+TEST_F(UIMazeStoryTest, ThePotCooksAndOpensDialogueSevenOncePerTapOnStepThree) {
+  Start();
+  Light();
+  framework::UIModule::Instance().HideWindow<game::UIDialogue>();
+  game::DataMgr::data->jqIndex = 3;
+  D().PotButton->Click();
+  Seconds(1.0f);
+  EXPECT_FALSE(Dialogue()) << "still walking";
+  Seconds(2.0f);  // 1.5 s walk and the cooking clip
+  EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
+            LocalOf(D().PotButton.GetOrNull()) + glm::vec2(0, 70));
+  ASSERT_TRUE(Dialogue());
+  EXPECT_EQ(Dialogue()->dialogueConfig->list.front().con,
+            game::ConfigConter::LoadDialogueConfig(7)->list.front().con);
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 3);
+  framework::UIModule::Instance().HideWindow<game::UIDialogue>();
+  D().PotButton->Click();
+  Seconds(3.0f);
+  EXPECT_TRUE(Dialogue()) << "a second tap cooks and opens it again";
+}
+
+TEST_F(UIMazeStoryTest, ANewSaveTellsTheStoryUpToTheMaze) {
+  Start();
+  Light();
+  TapThrough();  // dialogue 5
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 2);
+  EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy()) << "the hint pulses on the door";
+  EXPECT_FLOAT_EQ(D().JqTipText->Object().Position().x,
+                  D().MazeDoorButton->Object().Get<engine::RectBox>()->WorldRect().Center().x);
+
+  D().MazeDoorButton->Click();
+  Frames(2);
+  ASSERT_TRUE(Dialogue());
+  Seconds(1.8f);  // beat 3: the walk to the door, then the guest comes in
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 3);
+  EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
+            LocalOf(D().MazeDoorButton.GetOrNull()) + glm::vec2(0, -190));
+  EXPECT_EQ(Local(D().customerSpriteRenderer.GetOrNull()),
+            Local(D().playerSpriteRenderer.GetOrNull()) + glm::vec2(-50, 0));
+  EXPECT_EQ(D().customerSpriteRenderer->Colour().a, 1.0f);
+  TapThrough();  // dialogue 6
+  EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(D().JqTipText->Object().Position().x,
+                  D().PotButton->Object().Get<engine::RectBox>()->WorldRect().Center().x)
+      << "the hint moved to the pot";
+
+  D().PotButton->Click();
+  EXPECT_FALSE(D().JqTipText->Object().ActiveInHierarchy());
+  Seconds(3.0f);
+  ASSERT_TRUE(Dialogue());
+  TapThrough();  // dialogue 7
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 5);
+  Seconds(2.1f);
+  EXPECT_FALSE(D().customerSpriteRenderer->Object().ActiveSelf()) << "the guest has left";
+  EXPECT_EQ(Local(D().customerSpriteRenderer.GetOrNull()), glm::vec2(-400, -234));
+}
+
+TEST_F(UIMazeStoryTest, BeatOneBringsTheSlimeAndRunsTheCallbackAndTheWayBackOpensDialogueTen) {
+  Start();
+  Light();
+  framework::UIModule::Instance().HideWindow<game::UIDialogue>();
+  int called = 0;
+  const glm::vec2 hero = Local(D().playerSpriteRenderer.GetOrNull());
+  Title().PlayJQ(1, [&] { ++called; });
+  EXPECT_EQ(game::DataMgr::data->jqIndex, 1);
+  EXPECT_EQ(called, 0);
+  Seconds(0.8f);
+  EXPECT_NE(Local(D().playerSpriteRenderer.GetOrNull()), hero) << "the hero shakes";
+  Seconds(0.2f);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()), hero);
+  EXPECT_EQ(Local(D().SlimeSpriteRenderer.GetOrNull()), hero + glm::vec2(0, 40));
+  Title().PlayJQ(4, [&] { ++called; });
+  EXPECT_EQ(called, 2) << "a beat without a motion runs its callback at once";
+
+  Title().PlayerExitMaze();
+  ASSERT_TRUE(Dialogue());
+  EXPECT_EQ(Dialogue()->dialogueConfig->list.front().con,
+            game::ConfigConter::LoadDialogueConfig(10)->list.front().con);
+  Seconds(1.6f);
+  EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
+            LocalOf(D().DeskLSpriteRenderer.GetOrNull()) + glm::vec2(0, 130));
 }
 
 }  // namespace

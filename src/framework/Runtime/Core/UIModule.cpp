@@ -63,12 +63,33 @@ engine::SceneObject* UIModule::TempLoadWindow(const std::string& name) {
   }
 }
 
+namespace {
+
+int SortingOrderOf(const engine::SceneObject& object) {
+  const auto* canvas = object.Get<engine::Canvas>();
+  return canvas ? canvas->SortingOrder() : 0;
+}
+
+// Windows are canvases nested in the interface root, which draw (and take hits) in tree order; so a
+// window comes last among the siblings of its own sorting order or lower, and stays under higher ones.
+void BringToFrontOfItsOrder(engine::SceneObject& object) {
+  object.SetAsLastSibling();
+  engine::SceneObject* parent = object.Parent();
+  if (!parent) return;
+  int order = SortingOrderOf(object);
+  int index = object.SiblingIndex();
+  while (index > 0 && SortingOrderOf(*parent->Child(index - 1)) > order) --index;
+  object.SetSiblingIndex(index);
+}
+
+}  // namespace
+
 void UIModule::Attach(WindowBase& window, engine::SceneObject& object) {
   window.nodula = object;
   window.transform = object;
   window.Canvas = object.Get<engine::Canvas>();
   if (engine::Canvas* canvas = window.Canvas.GetOrNull()) canvas->SetCamera(mUICamera);
-  object.SetAsLastSibling();
+  BringToFrontOfItsOrder(object);
   window.Name = object.Name();
 }
 
@@ -123,7 +144,7 @@ WindowBase* UIModule::ShowWindow(const std::string& name) {
   engine::SceneObject* object = w->nodula.GetOrNull();
   if (!object || object->IsDestroyed() || w->Visible) return w;
   mVisibleWindowList.push_back(w);
-  object->SetAsLastSibling();
+  BringToFrontOfItsOrder(*object);
   w->SetVisible(true);
   SetWidnowMaskVisible();
   w->OnShow();
