@@ -5,6 +5,7 @@
 #include "game/Data/DataTypes.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
+#include "game/Map/UIMap.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterLogicTypes();
   RegisterManagerTypes();
+  RegisterMapTypes();
   RegisterUITypes();
 }
 
