@@ -12,6 +12,7 @@
 #include "app/Host.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectBox.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/Map/MapManager.h"
@@ -133,6 +134,13 @@ TEST_F(MapWindowTest, AFreshMapOpensRowZeroAndAMoveIsStoredBeforeItsNodeIsEntere
   for (auto& line : View().lineConnections) {
     bool open = line.from->GetNode()->point == first;
     EXPECT_EQ(line.uilr->Colour(), open ? View().lineVisitedColor : View().lineLockedColor);
+    // Both ends stop the same way short of their node's centre.
+    glm::vec2 a = line.from->Object().Get<engine::RectBox>()->AnchoredPosition();
+    glm::vec2 b = line.to->Object().Get<engine::RectBox>()->AnchoredPosition();
+    glm::vec2 start = line.uilr->Object().Get<engine::RectBox>()->AnchoredPosition();
+    glm::vec2 end = start + glm::vec2(line.uilr->Points().back());
+    EXPECT_NEAR(glm::distance(a, start), View().offsetFromNodes, 1e-2);
+    EXPECT_NEAR(glm::distance(b, end), View().offsetFromNodes, 1e-2);
   }
 
   // Locked until the map shows again: another start node is ignored.
