@@ -58,6 +58,7 @@ void MapNode::SetUp(std::shared_ptr<Node> node, std::shared_ptr<const NodeBluepr
 void MapNode::SetState(NodeStates state) {
   Show(visitedCircle.GetOrNull(), false);
   Show(circleImage.GetOrNull(), false);
+  Show(attainableHalo.GetOrNull(), state == NodeStates::Attainable);
   const MapView& view = View();
   switch (state) {
     case NodeStates::Locked:

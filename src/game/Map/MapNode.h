@@ -26,6 +26,8 @@ class MapNode : public engine::Component, public engine::PointerHandler {
   engine::Ref<engine::SpriteRenderer> visitedCircle;
   engine::Ref<engine::Image> circleImage;
   engine::Ref<engine::Image> visitedCircleImage;
+  /// Optional: a halo shown behind the node while it can be taken.
+  engine::Ref<engine::Image> attainableHalo;
   float initialScale = 1;
   float mouseDownTime = 0;
 
@@ -57,6 +59,7 @@ class MapNode : public engine::Component, public engine::PointerHandler {
     v("visitedCircle", visitedCircle);
     v("circleImage", circleImage);
     v("visitedCircleImage", visitedCircleImage);
+    v("attainableHalo", attainableHalo);
   }
   STEW_REFLECT(MapNode, engine::Component)
 

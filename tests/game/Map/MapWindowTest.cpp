@@ -106,6 +106,8 @@ TEST_F(MapWindowTest, AFreshMapOpensRowZeroAndAMoveIsStoredBeforeItsNodeIsEntere
     MapNode& w = *ref;
     EXPECT_EQ(w.State(), w.GetNode()->point.y == 0 ? NodeStates::Attainable : NodeStates::Locked)
         << w.Object().Name();
+    EXPECT_EQ(w.attainableHalo->Object().ActiveSelf(), w.GetNode()->point.y == 0)
+        << "the halo marks what can be taken";
   }
   MapNode* boss = View().GetNode(Current().GetBossNode()->point);
   MapNode* start = View().GetNode(FirstOfRow(0));
