@@ -7,6 +7,7 @@
 #include "game/Dialogue/UIDialogue.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
+#include "game/Map/UIMap.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterLogicTypes();
   RegisterManagerTypes();
   RegisterRenderLayerTypes();
+  RegisterMapTypes();
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
