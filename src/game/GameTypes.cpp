@@ -6,6 +6,7 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Maze/MazeFightManager.h"
+#include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterLogicTypes();
   RegisterManagerTypes();
   RegisterUITypes();
+  RegisterFightWindowTypes();
 }
 
 }  // namespace game
