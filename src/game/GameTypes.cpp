@@ -6,6 +6,7 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Maze/MazeFightManager.h"
+#include "game/RenderLayer/HeroRender.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -13,6 +14,7 @@ namespace game {
 
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<MazeFightManager>();
+  engine::ComponentTypes::Register<HeroRender>();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
   RegisterLogicTypes();
