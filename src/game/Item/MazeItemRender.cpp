@@ -143,12 +143,8 @@ std::uint16_t MazeItemRender::Kinds() const {
   return engine::PointerKind::BeginDrag | engine::PointerKind::Drag | engine::PointerKind::EndDrag;
 }
 
-std::optional<glm::vec2> MazeItemRender::PointerIn(const engine::RectBox& box, glm::vec2 pixels) const {
-  const engine::Canvas* canvas = img ? img->GetCanvas() : nullptr;
-  if (!canvas) return std::nullopt;
-  auto world = canvas->PixelsToWorld(pixels);
-  if (!world) return std::nullopt;
-  return box.WorldToLocal(*world);
+std::optional<glm::vec2> MazeItemRender::PointerIn(engine::RectBox& box, glm::vec2 pixels) const {
+  return engine::PixelsToLocal(box, pixels);
 }
 
 void MazeItemRender::OnBeginDrag(engine::PointerEvent& e) {

@@ -6,6 +6,7 @@
 // sub-cells are its box colliders (one for a one-cell item).
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ class MazeItemRender : public engine::Component, public engine::PointerHandler {
  private:
   void OnClick();
   /// The pointer in the local units of `box`; nothing when the canvas cannot map it.
-  std::optional<glm::vec2> PointerIn(const engine::RectBox& box, glm::vec2 pixels) const;
+  std::optional<glm::vec2> PointerIn(engine::RectBox& box, glm::vec2 pixels) const;
   void ReturnToStart();
   void MakeGhost();
   void ShowGhost(int row, int col, bool canPlace);

@@ -20,6 +20,7 @@
 #include "game/LogicLayer/HeroLogic.h"
 #include "game/Maze/MazeFight.h"
 #include "game/RenderLayer/HeroRender.h"
+#include "game/UI/MazeFightDemo.h"
 #include "game/UI/TextOutline.h"
 
 namespace game {
@@ -399,6 +400,8 @@ void UIMazeFightWindow::PlaceInDropArea(MazeItemRender& view) {
   engine::SceneObject* parent = view.Object().Parent();
   auto* box = view.Object().Get<engine::RectBox>();
   if (!area || !parent || !box) return;
+  // Lays out both chains first: a window made this frame has not been laid out yet.
+  if (auto* parentBox = parent->Get<engine::RectBox>()) parentBox->Rect();
   glm::vec2 local = area->Rect().Center() + GetRandomPositionInRect(*area);
   glm::vec3 world = area->Object().TransformPoint({local, 0});
   box->SetAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
@@ -690,6 +693,7 @@ void RegisterFightWindowTypes() {
   engine::ComponentTypes::Register<Grid>();
   engine::ComponentTypes::Register<MazeItemRender>();
   engine::ComponentTypes::Register<TextOutline>();
+  engine::ComponentTypes::Register<MazeFightDemo>();
 }
 
 }  // namespace game
