@@ -93,6 +93,20 @@ void SetNativeSize(engine::Image& image) {
   image.Box().SetSizeDelta(sprite->size / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1));
 }
 
+/// The page as the label shows it: a CR LF pair (or a lone CR) is one line break.
+std::string SingleBreaks(std::string_view page) {
+  std::string out;
+  out.reserve(page.size());
+  for (size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != '\r') {
+      out += page[i];
+    } else if (i + 1 >= page.size() || page[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
+}
+
 std::shared_ptr<MazeFood> DishOf(const MazeItem& item) {
   if (auto* food = dynamic_cast<const MazeFood*>(&item)) return std::make_shared<MazeFood>(*food);
   return std::make_shared<MazeFood>(item, std::nullopt);
@@ -242,6 +256,17 @@ void UIMazeFightWindow::CreateRoleViews(const std::shared_ptr<HeroLogic>& logic,
     framework::DebuggerXQ::LogError(this, "角色模板上没有 HeroRender");
   }
   if (!enemy) view.SetLocalScale(scale);
+  // The hit-point bar floats just above the figure's head.
+  engine::Image* fill = enemy ? dataCompt->EnemyHPImage.GetOrNull() : dataCompt->PlayerHPImage.GetOrNull();
+  engine::SceneObject* bar = fill ? fill->Object().Parent() : nullptr;
+  auto* viewBox = view.Get<engine::RectBox>();
+  if (bar && bar->Parent() && viewBox && bar->Get<engine::RectBox>()) {
+    const float top = viewBox->Rect().max.y;
+    if (auto* holder = bar->Parent()->Get<engine::RectBox>()) holder->Rect();
+    glm::vec3 head = bar->Parent()->InverseTransformPoint(view.TransformPoint({0, top, 0}));
+    auto* barBox = bar->Get<engine::RectBox>();
+    barBox->SetAnchoredPosition({barBox->AnchoredPosition().x, head.y + kBarAboveHead});
+  }
 }
 
 void UIMazeFightWindow::PlayIntro() {
@@ -289,10 +314,11 @@ void UIMazeFightWindow::PlayIntro() {
       if (!item) continue;
       engine::Ref<BackpackGrid> grid(bag);
       const int row = static_cast<int>(key.x), col = static_cast<int>(key.y);
-      seq.Append(tweens.Scale(item->Object(), 1, 0.06f).OnComplete([grid, row, col] {
+      seq.Append(tweens.Scale(item->Object(), 1, 0.06f));
+      seq.AppendCallback([grid, row, col] {
         if (grid)
           if (auto* s = grid->Slot(row, col)) s->ShowHasItem();
-      }));
+      });
     }
   }
 }
@@ -642,7 +668,7 @@ void UIMazeFightWindow::OnOpenTipButtonClick() {
 void UIMazeFightWindow::ShowXinShou(int index) {
   if (!dataCompt) return;
   if (index >= 0 && index < static_cast<int>(kXinShouPages.size()))
-    SetText(dataCompt->TipText, std::string(kXinShouPages[index]));
+    SetText(dataCompt->TipText, SingleBreaks(kXinShouPages[index]));
   else if (index == static_cast<int>(kXinShouPages.size()))
     SetShown(dataCompt->XinShouButton.GetOrNull(), false);
 }

@@ -31,6 +31,8 @@ class UIMazeFightWindow : public framework::WindowBase {
   static constexpr int kEatIndex = 99;
   /// Layout units of stamina bar per point.
   static constexpr float kEnergyWidth = 18;
+  /// Layout units between a fighter's head and the middle of its hit-point bar.
+  static constexpr float kBarAboveHead = 48;
   /// The tutorial's pages; showing the page after the last hides the panel.
   static const std::array<std::string_view, 6> kXinShouPages;
   static constexpr std::string_view kOpenTip = "打开提示", kCloseTip = "关闭提示";
