@@ -491,7 +491,9 @@ void UIMazeFightWindow::CookEnd(std::function<void()> callback) {
   engine::Image* pot = dataCompt ? dataCompt->UseGuoImage.GetOrNull() : nullptr;
   auto* boil = pot ? pot->Object().Get<framework::FrameAnimator>() : nullptr;
   // The boil follows the logic clock; without a controller stepping it, the pot is done at once.
-  if (!boil || boil->frameSprites.empty() || !framework::FrameController::This) {
+  const bool unstepped = !boil || boil->frameSprites.empty() || !framework::FrameController::This ||
+                         (boil->自动剔除 && !boil->sp);  // culled without a renderer to be seen by
+  if (unstepped) {
     if (dataCompt)
       back();
     else if (callback)
