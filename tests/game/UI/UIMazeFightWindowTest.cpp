@@ -1,6 +1,7 @@
 // The fight window over a fight made by hand: its widgets, the display operations the fight calls, the
 // combatant views, the saved grid and the intro, the dropped items, the stomach slots, the dish panel,
 // the tutorial, the hint and the pot.
+#include <cmath>
 #include <set>
 
 #include "engine/tween/Tweens.h"
@@ -90,6 +91,7 @@ TEST_F(FightWindowTest, DisplayOperationsShowTheFightsNumbersAsGiven) {
 TEST_F(FightWindowTest, FightersStandOnTheirSlotsLinkedBothWaysUnderTheirBars) {
   Start();
   OpenFight({}, 13);
+  Seconds(0.2f);  // past a turn to face the foe
   struct Side {
     engine::RectBox* slot;
     std::shared_ptr<game::HeroLogic> logic;
@@ -104,7 +106,9 @@ TEST_F(FightWindowTest, FightersStandOnTheirSlotsLinkedBothWaysUnderTheirBars) {
     EXPECT_EQ(render->HeroLogic.lock(), s.logic);
     EXPECT_EQ(s.logic->render, render);
     EXPECT_TRUE(view.ActiveInHierarchy());
-    EXPECT_EQ(view.LocalScale(), glm::vec3(s.logic->RoleData->scale, s.logic->RoleData->scale, 1));
+    const float scale = s.logic->RoleData->scale;
+    EXPECT_FLOAT_EQ(std::abs(view.LocalScale().x), scale) << "the role's scale, facing either way";
+    EXPECT_FLOAT_EQ(view.LocalScale().y, scale);
     EXPECT_EQ(view.Get<engine::Image>()->SpriteName(), "figures/" + s.logic->RoleData->castenName);
     auto figure = engine::ScreenRectOf(*view.Get<engine::RectBox>());
     auto bar = engine::ScreenRectOf(s.bar->Box());
