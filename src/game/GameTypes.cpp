@@ -12,6 +12,7 @@
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
 #include "game/UI/BagWindows.h"
+#include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
+  RegisterFightWindowTypes();
 }
 
 }  // namespace game

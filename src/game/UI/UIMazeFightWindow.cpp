@@ -1,30 +1,745 @@
 #include "game/UI/UIMazeFightWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/assets/Template.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "framework/Tool/DebuggerXQ.h"
+#include "framework/Tool/Frame/FrameAnimator.h"
+#include "framework/Tool/Frame/FrameController.h"
+#include "framework/Tool/XQ_Tool.h"
+#include "game/Config/ConfigConter.h"
+#include "game/DataMgr/DataMgr.h"
+#include "game/Item/BackpackGrid.h"
+#include "game/Item/InventorySlot.h"
+#include "game/Item/MazeItemRender.h"
+#include "game/LogicLayer/HeroLogic.h"
+#include "game/Maze/MazeFight.h"
+#include "game/RenderLayer/HeroRender.h"
+#include "game/UI/MazeFightDemo.h"
+#include "game/UI/TextOutline.h"
+
 namespace game {
 
-// The fight window is being built.
-void UIMazeFightWindow::OnAwake() { WindowBase::OnAwake(); }
-void UIMazeFightWindow::OnShow() { WindowBase::OnShow(); }
-void UIMazeFightWindow::OnHide() { WindowBase::OnHide(); }
-void UIMazeFightWindow::InitWin(std::shared_ptr<MazeFight> fight) { mazeFight = std::move(fight); }
-void UIMazeFightWindow::UpdatePlayerAllHP(int, int) {}
-void UIMazeFightWindow::UpdateEnemyAllHP(int, int) {}
-void UIMazeFightWindow::UpdateInfo(int, TurnState, const HeroLogic&) {}
-MazeItemRender* UIMazeFightWindow::CreateItemRender(std::shared_ptr<MazeItem>) { return nullptr; }
-MazeItemRender* UIMazeFightWindow::GridCreateItem(std::shared_ptr<MazeItem>, glm::vec2) { return nullptr; }
-void UIMazeFightWindow::CookAn() {}
-void UIMazeFightWindow::CookEnd(std::function<void()> callback) {
-  if (callback) callback();
+const std::array<std::string_view, 6> UIMazeFightWindow::kXinShouPages = {
+    "1. "
+    "战斗基础\r\n欢迎来到战斗环节！在战斗中，你的目标是指挥宠物小蓝击败魔物。请注意每个回合，你可以通过消耗体"
+    "力值来指挥小蓝进行攻击。\r\n提示：体力值每回合会恢复，合理利用它来完成你的策略！",
+    "让我们从基本的攻击开始！点击‘攻击’会让小蓝对敌人进行一次基础攻击，这将消耗1点体力值。 \n "
+    "魔物受到攻击后会掉落食材！(背包的左边为食材，料理生成区域)食材可以通过拖动拖入背包中 "
+    "\n当前拖入背包的食材会掉落到最底部",
+    "战斗中可以通过装备料理和食用料理来增强小蓝的攻击力或触发特殊效果。装备/吃下 "
+    "料理后，小蓝的攻击将附带额外效果。\n料理与料理之间还可能产生羁绊效果哦！",
+    "左上角的UI为小蓝的料理格以及玩家可以执行的行动，玩家在背包通过点击食材选择食材后 通过点击 烹饪 "
+    "即可制作出料理\n可以通过点击料理打开 装备料理界面 \n 烹饪并不会消耗体力值",
+    "不同的食材可以做出不同的料理，最多允许选择三种食材进行烹饪！ 多多进行尝试吧!",
+    "当前回合的行动完成后，点击回合结束就会进入魔物的回合！",
+};
+
+namespace {
+
+engine::Tweens& Tweens() { return engine::Engine::Current().Get<engine::Tweens>(); }
+
+void Green(const void* who, const std::string& text) {
+  framework::DebuggerXQ::LogColor(who, text, framework::LogColor::Green);
 }
-void UIMazeFightWindow::OpenEquipUI(MazeItemRender*) {}
-void UIMazeFightWindow::UpdateStomachEquip(int, std::shared_ptr<MazeFood>) {}
-void UIMazeFightWindow::ShowXinShou(int) {}
-void UIMazeFightWindow::ShowEndRoundButton(bool) {}
-void UIMazeFightWindow::SetEndRoundLabel(const std::string&) {}
+
+std::string_view TurnStateName(TurnState state) {
+  switch (state) {
+    case TurnState::PlayerTurn:
+      return "PlayerTurn";
+    case TurnState::EnemyTurn:
+      return "EnemyTurn";
+    case TurnState::EndTurn:
+      return "EndTurn";
+    case TurnState::FightEnd:
+      return "FightEnd";
+  }
+  return "";
+}
+
+/// A dish's record: from the dishes held in memory, else from the catalogue.
+std::shared_ptr<const FoodConfig> FoodRecord(int id) {
+  if (auto it = ConfigConter::foodCfg.find(id); it != ConfigConter::foodCfg.end()) return it->second;
+  return ConfigConter::LoadFoodConfig(id);
+}
+
+engine::Image* FirstChildImage(engine::Component* widget) {
+  if (!widget || widget->Object().ChildCount() == 0) return nullptr;
+  return widget->Object().Child(0)->Get<engine::Image>();
+}
+
+engine::Text* FirstChildText(engine::Component* widget) {
+  if (!widget || widget->Object().ChildCount() == 0) return nullptr;
+  return widget->Object().Child(0)->Get<engine::Text>();
+}
+
+void SetShown(engine::Component* widget, bool shown) {
+  if (widget) widget->Object().SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+  if (auto* t = text.GetOrNull()) t->SetString(std::move(value));
+}
+
+/// The box takes its sprite's own size (its anchors meet in a point).
+void SetNativeSize(engine::Image& image) {
+  const auto& sprite = image.Sprite();
+  if (!sprite) return;
+  image.Box().SetSizeDelta(sprite->size / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1));
+}
+
+/// The page as the label shows it: a CR LF pair (or a lone CR) is one line break.
+std::string SingleBreaks(std::string_view page) {
+  std::string out;
+  out.reserve(page.size());
+  for (size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != '\r') {
+      out += page[i];
+    } else if (i + 1 >= page.size() || page[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<MazeFood> DishOf(const MazeItem& item) {
+  if (auto* food = dynamic_cast<const MazeFood*>(&item)) return std::make_shared<MazeFood>(*food);
+  return std::make_shared<MazeFood>(item, std::nullopt);
+}
+
+}  // namespace
+
+void HYUIFrameWork_Wire(UIMazeFightWindow& w, HYUIFrameWork::UIMazeFightWindowDataComponent& d) {
+  w.AddButtonClickListener(d.StomachFButton.GetOrNull(), [&w] { w.OnStomachFButtonClick(); });
+  w.AddButtonClickListener(d.StomachSButton.GetOrNull(), [&w] { w.OnStomachSButtonClick(); });
+  w.AddButtonClickListener(d.StomachTButton.GetOrNull(), [&w] { w.OnStomachTButtonClick(); });
+  w.AddButtonClickListener(d.PlayerAtkButton.GetOrNull(), [&w] { w.OnPlayerAtkButtonClick(); });
+  w.AddButtonClickListener(d.CookButton.GetOrNull(), [&w] { w.OnCookButtonClick(); });
+  w.AddButtonClickListener(d.EndRoundButton.GetOrNull(), [&w] { w.OnEndRoundButtonClick(); });
+  w.AddButtonClickListener(d.OpenXinShouButton.GetOrNull(), [&w] { w.OnOpenXinShouButtonClick(); });
+  w.AddButtonClickListener(d.OpenCookInfoButton.GetOrNull(), [&w] { w.OnOpenCookInfoButtonClick(); });
+  w.AddButtonClickListener(d.EquipStomachFButton.GetOrNull(), [&w] { w.OnEquipStomachFButtonClick(); });
+  w.AddButtonClickListener(d.EquipStomachSButton.GetOrNull(), [&w] { w.OnEquipStomachSButtonClick(); });
+  w.AddButtonClickListener(d.EquipStomachTButton.GetOrNull(), [&w] { w.OnEquipStomachTButtonClick(); });
+  w.AddButtonClickListener(d.EatFoodGridButton.GetOrNull(), [&w] { w.OnEatFoodGridButtonClick(); });
+  w.AddButtonClickListener(d.PutButton.GetOrNull(), [&w] { w.OnPutButtonClick(); });
+  w.AddButtonClickListener(d.OpenTipButton.GetOrNull(), [&w] { w.OnOpenTipButtonClick(); });
+  w.AddButtonClickListener(d.CloseButton.GetOrNull(), [&w] { w.OnCloseButtonClick(); });
+  w.AddButtonClickListener(d.XinShouButton.GetOrNull(), [&w] { w.OnXinShouButtonClick(); });
+  w.AddButtonClickListener(d.CookInfoButton.GetOrNull(), [&w] { w.OnCookInfoButtonClick(); });
+}
+
+void UIMazeFightWindow::OnAwake() {
+  WindowBase::OnAwake();
+  dataCompt = nodula->Get<HYUIFrameWork::UIMazeFightWindowDataComponent>();
+  if (!dataCompt) {
+    framework::DebuggerXQ::LogError(this, "UIMazeFightWindow 缺少数据组件");
+    return;
+  }
+  auto& d = *dataCompt;
+  d.InitComponent(this);
+  if (auto* grid = d.GridParentTransform.GetOrNull())
+    bag = grid->Object().Get<BackpackGrid>() ? grid->Object().Get<BackpackGrid>()
+                                             : grid->Object().GetInChildren<BackpackGrid>(true);
+  if (bag)
+    bag->window = this;
+  else
+    framework::DebuggerXQ::LogError(this, "战斗窗口没有食材格子");
+  playersPos = {d.Player1Transform.GetOrNull(), d.Player2Transform.GetOrNull(),
+                d.Player3Transform.GetOrNull(), d.Player4Transform.GetOrNull(),
+                d.Player5Transform.GetOrNull()};
+  enemysPos = {d.Enemy1Transform.GetOrNull(), d.Enemy2Transform.GetOrNull(), d.Enemy3Transform.GetOrNull(),
+               d.Enemy4Transform.GetOrNull(), d.Enemy5Transform.GetOrNull()};
+  stomachBtns = {d.StomachFButton.GetOrNull(), d.StomachSButton.GetOrNull(), d.StomachTButton.GetOrNull()};
+  equipStomachBtns = {d.EquipStomachFButton.GetOrNull(), d.EquipStomachSButton.GetOrNull(),
+                      d.EquipStomachTButton.GetOrNull()};
+}
+
+void UIMazeFightWindow::OnShow() {
+  WindowBase::OnShow();
+  if (!dataCompt || !DataMgr::data) return;
+  ShowTipState(DataMgr::data->bagTipShow);
+  if (!DataMgr::data->fightXinShou) {
+    DataMgr::data->fightXinShou = true;
+    OnOpenXinShouButtonClick();
+  }
+}
+
+void UIMazeFightWindow::OnUpdate() {
+  WindowBase::OnUpdate();
+  if (!dataCompt) return;
+  auto* backdrop = dataCompt->GrassMapTransform.GetOrNull();
+  auto* screen = nodula ? nodula->Get<engine::RectBox>() : nullptr;
+  if (!backdrop || !screen) return;
+  // Scaled about the stage line, so the fighters keep standing on it.
+  glm::vec2 size = screen->Rect().Size();
+  glm::vec2 art = backdrop->SizeDelta();
+  float cover = std::max({1.0f, art.x > 0 ? size.x / art.x : 1, art.y > 0 ? size.y / art.y : 1});
+  if (backdrop->Object().LocalScale().x != cover) backdrop->Object().SetLocalScale({cover, cover, 1});
+}
+
+void UIMazeFightWindow::OnHide() { WindowBase::OnHide(); }
+
+void UIMazeFightWindow::OnDestroy() {
+  *alive_ = false;
+  if (bag) bag->window = nullptr;
+  WindowBase::OnDestroy();
+}
+
+HeroLogic* UIMazeFightWindow::Pet() const { return mazeFight ? mazeFight->player.get() : nullptr; }
+
+void UIMazeFightWindow::InitWin(std::shared_ptr<MazeFight> fight) {
+  mazeFight = std::move(fight);
+  if (!dataCompt || !mazeFight) {
+    framework::DebuggerXQ::LogError(this, "战斗窗口没有可显示的战斗");
+    return;
+  }
+  auto alive = alive_;
+  framework::XQ_Tool::DelayTime(0.3f, [this, alive] {
+    if (*alive) PlayIntro();
+  });
+  CreateRoleViews(mazeFight->player, dataCompt->RoleImage.GetOrNull(), playersPos, false);
+  CreateRoleViews(mazeFight->enemy, dataCompt->EnemyImage.GetOrNull(), enemysPos, true);
+  if (HeroLogic* pet = Pet()) {
+    const auto dishes = pet->equipFoods;
+    for (int i = 0; i < 3; ++i)
+      pet->UpdateEquipFood(i, i < static_cast<int>(dishes.size()) ? dishes[i] : nullptr);
+    for (int i = 0; i < static_cast<int>(stomachBtns.size()); ++i)
+      SetSlotSprite(stomachBtns[i], i == pet->curFoodIndex);
+    if (bag && pet->RoleData) bag->LoadBagData(pet->RoleData->inMazeBagDic);
+  }
+  if (bag)
+    for (const auto& [key, slot] : bag->gridSlots)
+      if (auto* s = slot.GetOrNull()) s->HideHasItem();
+  mazeFight->StartFight();
+}
+
+void UIMazeFightWindow::CreateRoleViews(const std::shared_ptr<HeroLogic>& logic, engine::Image* prototype,
+                                        const std::vector<engine::RectBox*>& slots, bool enemy) {
+  if (!logic || !logic->RoleData) {
+    framework::DebuggerXQ::LogError(this, enemy ? "战斗没有敌人" : "战斗没有宠物");
+    return;
+  }
+  engine::RectBox* slot = slots.empty() ? nullptr : slots.front();
+  if (!prototype || !slot) {
+    framework::DebuggerXQ::LogError(this, "战斗窗口缺少角色模板或站位");
+    return;
+  }
+  const auto& data = *logic->RoleData;
+  engine::SceneObject& view = engine::Instantiate(prototype->Object(), &slot->Object());
+  view.SetName(enemy ? "EnemyView" : "RoleView");
+  auto* image = view.Get<engine::Image>();
+  if (auto* box = view.Get<engine::RectBox>()) box->SetAnchoredPosition({0, 0});
+  // The figure's rest frame stands in until its clips show; the box takes the figure's size and feet.
+  if (image && !data.castenName.empty()) {
+    image->SetSpriteAddress("figures/" + data.castenName);
+    if (const auto& sprite = image->Sprite()) {
+      image->Box().SetPivot(sprite->pivot);
+      SetNativeSize(*image);
+    }
+  }
+  const glm::vec3 scale(data.scale, data.scale, 1);
+  auto* render = view.Get<HeroRender>();
+  if (enemy) view.SetLocalScale(scale);
+  if (render) render->SetFrameList(data.castenName, false);
+  view.SetActive(true);
+  if (render) {
+    render->PlayAnimator(AnName::待机, enemy ? Direction::Left : Direction::Right);
+    render->HeroLogic = logic;
+    logic->render = render;
+  } else {
+    framework::DebuggerXQ::LogError(this, "角色模板上没有 HeroRender");
+  }
+  if (!enemy) view.SetLocalScale(scale);
+  // The hit-point bar floats just above the figure's head.
+  engine::Image* fill = enemy ? dataCompt->EnemyHPImage.GetOrNull() : dataCompt->PlayerHPImage.GetOrNull();
+  engine::SceneObject* bar = fill ? fill->Object().Parent() : nullptr;
+  auto* viewBox = view.Get<engine::RectBox>();
+  if (bar && bar->Parent() && viewBox && bar->Get<engine::RectBox>()) {
+    const float top = viewBox->Rect().max.y;
+    if (auto* holder = bar->Parent()->Get<engine::RectBox>()) holder->Rect();
+    glm::vec3 head = bar->Parent()->InverseTransformPoint(view.TransformPoint({0, top, 0}));
+    auto* barBox = bar->Get<engine::RectBox>();
+    barBox->SetAnchoredPosition({barBox->AnchoredPosition().x, head.y + kBarAboveHead});
+  }
+}
+
+void UIMazeFightWindow::PlayIntro() {
+  auto& d = *dataCompt;
+  auto& tweens = Tweens();
+  engine::Sequence seq = tweens.NewSequence(engine::TweenTarget(*nodula));
+  float at = 0;
+  for (engine::Image* prop :
+       {d.CaiDaoImage.GetOrNull(), d.CaiDaoTaoImage.GetOrNull(), d.DaiziImage.GetOrNull()}) {
+    if (prop) {
+      engine::Ref<engine::RectBox> box(prop->Box());
+      const glm::vec2 rest = box->AnchoredPosition();
+      auto moveTo = [box](glm::vec2 from, glm::vec2 to) {
+        return Tweens()
+            .Value(
+                from, to,
+                [box](glm::vec2 p) {
+                  if (box) box->SetAnchoredPosition(p);
+                },
+                0.12f, engine::TweenTarget(*box))
+            .SetEase(engine::Ease::OutBack);
+      };
+      seq.Insert(at, tweens.Scale(prop->Object(), 1, 0.12f).SetEase(engine::Ease::OutBack));
+      seq.Insert(at, moveTo(rest, rest - glm::vec2(0, 25)));
+      seq.Insert(at + 0.12f, moveTo(rest - glm::vec2(0, 25), rest));
+    }
+    at += 0.24f;
+  }
+  if (bag) {
+    for (const auto& [key, slot] : bag->gridSlots) {
+      engine::Image* bg = slot ? slot->bgImg.GetOrNull() : nullptr;
+      if (!bg) continue;
+      engine::Ref<engine::Image> ref(bg);
+      seq.Append(tweens.Fade([ref] { return ref ? ref->Colour().a : 0.0f; },
+                             [ref](float a) {
+                               if (!ref) return;
+                               glm::vec4 c = ref->Colour();
+                               c.a = a;
+                               ref->SetColour(c);
+                             },
+                             0.62f, 0.1f, engine::TweenTarget(*bg)));
+    }
+    for (const auto& [key, view] : bag->gridItemDic) {
+      MazeItemRender* item = view.GetOrNull();
+      if (!item) continue;
+      engine::Ref<BackpackGrid> grid(bag);
+      const int row = static_cast<int>(key.x), col = static_cast<int>(key.y);
+      seq.Append(tweens.Scale(item->Object(), 1, 0.06f));
+      seq.AppendCallback([grid, row, col] {
+        if (grid)
+          if (auto* s = grid->Slot(row, col)) s->ShowHasItem();
+      });
+    }
+  }
+}
+
+void UIMazeFightWindow::UpdatePlayerAllHP(int hp, int maxhp) {
+  if (!dataCompt) return;
+  if (auto* bar = dataCompt->PlayerHPImage.GetOrNull()) {
+    engine::Ref<engine::Image> ref(bar);
+    Tweens().Fill([ref] { return ref ? ref->FillAmount() : 0.0f; },
+                  [ref](float a) {
+                    if (ref) ref->SetFillAmount(a);
+                  },
+                  maxhp != 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) : 0.0f, 0.15f,
+                  engine::TweenTarget(*bar));
+  }
+  SetText(dataCompt->PlayerHpText, std::to_string(hp) + "/" + std::to_string(maxhp));
+}
+
+void UIMazeFightWindow::UpdateEnemyAllHP(int hp, int maxhp) {
+  if (!dataCompt) return;
+  if (auto* bar = dataCompt->EnemyHPImage.GetOrNull()) {
+    engine::Ref<engine::Image> ref(bar);
+    Tweens().Fill([ref] { return ref ? ref->FillAmount() : 0.0f; },
+                  [ref](float a) {
+                    if (ref) ref->SetFillAmount(a);
+                  },
+                  maxhp != 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) : 0.0f, 0.15f,
+                  engine::TweenTarget(*bar));
+  }
+  SetText(dataCompt->EnemyHpText, std::to_string(hp) + "/" + std::to_string(maxhp));
+}
+
+void UIMazeFightWindow::UpdateInfo(int round, TurnState state, const HeroLogic& player) {
+  if (!dataCompt) return;
+  auto& d = *dataCompt;
+  SetText(d.RoundText, "第" + std::to_string(round) + "回合");
+  SetText(d.TurnText, std::string(TurnStateName(state)));
+  SetText(d.HungerText, "饱腹度" + std::to_string(player.hunger));
+  if (auto* hunger = d.HungerImage.GetOrNull())
+    hunger->SetFillAmount(player.maxHunger != 0
+                              ? static_cast<float>(player.hunger) / static_cast<float>(player.maxHunger)
+                              : 0.0f);
+  if (auto* bar = d.PlayerPhstrImage.GetOrNull()) {
+    engine::RectBox& box = bar->Box();
+    box.SetSizeDelta({static_cast<float>(player.energy) * kEnergyWidth, box.SizeDelta().y});
+    // The spent points show greyed behind the bar.
+    if (engine::SceneObject* spent = nodula->FindDeep("PlayerPhstrBackImage"))
+      if (auto* back = spent->Get<engine::RectBox>())
+        back->SetSizeDelta({static_cast<float>(player.maxEnergy) * kEnergyWidth, back->SizeDelta().y});
+  }
+}
+
+MazeItemRender* UIMazeFightWindow::MakeItemView(const ItemConfig& record, std::shared_ptr<MazeItem> item) {
+  engine::SceneObject* prototype = bag ? bag->itemCasten.GetOrNull() : nullptr;
+  engine::SceneObject* parent = bag ? bag->Object().Parent() : nullptr;
+  if (!prototype || !parent) {
+    framework::DebuggerXQ::LogError(this, "食材格子缺少物品模板");
+    return nullptr;
+  }
+  engine::SceneObject& made = engine::Instantiate(*prototype, parent);
+  made.SetName("MazeItem" + std::to_string(item->itemID));
+  auto* view = made.Get<MazeItemRender>();
+  if (!view) {
+    framework::DebuggerXQ::LogError(this, "物品模板上没有 MazeItemRender");
+    made.Destroy();
+    return nullptr;
+  }
+  view->Init(record);
+  view->OnStart();
+  view->itemData = std::move(item);
+  made.SetLocalScale({0, 0, 1});
+  return view;
+}
+
+MazeItemRender* UIMazeFightWindow::CreateItemRender(std::shared_ptr<MazeItem> itemData) {
+  if (!itemData || !dataCompt) return nullptr;
+  std::shared_ptr<const ItemConfig> record;
+  std::shared_ptr<MazeItem> item;
+  if (itemData->isFood) {
+    record = FoodRecord(itemData->itemID);
+    std::optional<std::vector<int>> extras;
+    if (auto* source = dynamic_cast<const MazeFood*>(itemData.get()); source && source->extraFood) {
+      extras = *source->extraFood;
+      for (int id : *extras) Green(this, "额外加成食材id " + std::to_string(id));
+    }
+    item = std::make_shared<MazeFood>(itemData->itemID, std::move(extras));
+  } else {
+    record = ConfigConter::LoadItemConfig(itemData->itemID);
+    item = std::make_shared<MazeItem>(itemData->itemID, itemData->isFood);
+  }
+  if (!record) {
+    framework::DebuggerXQ::LogError(this, "物品 " + std::to_string(itemData->itemID) + " 没有配置，不显示");
+    return nullptr;
+  }
+  MazeItemRender* view = MakeItemView(*record, std::move(item));
+  if (!view) return nullptr;
+  view->Object().SetActive(true);
+  Tweens().Scale(view->Object(), 1, 0.4f).SetEase(engine::Ease::OutBack);
+  PlaceInDropArea(*view);
+  return view;
+}
+
+void UIMazeFightWindow::PlaceInDropArea(MazeItemRender& view) {
+  auto* area = dataCompt ? dataCompt->DropItemAreaTransform.GetOrNull() : nullptr;
+  engine::SceneObject* parent = view.Object().Parent();
+  auto* box = view.Object().Get<engine::RectBox>();
+  if (!area || !parent || !box) return;
+  // Lays out both chains first: a window made this frame has not been laid out yet.
+  if (auto* parentBox = parent->Get<engine::RectBox>()) parentBox->Rect();
+  glm::vec2 local = area->Rect().Center() + GetRandomPositionInRect(*area);
+  glm::vec3 world = area->Object().TransformPoint({local, 0});
+  box->SetAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
+}
+
+MazeItemRender* UIMazeFightWindow::GridCreateItem(std::shared_ptr<MazeItem> itemData, glm::vec2 gridPos) {
+  if (!itemData || !dataCompt) return nullptr;
+  std::shared_ptr<const ItemConfig> record =
+      itemData->isFood ? FoodRecord(itemData->itemID) : ConfigConter::LoadItemConfig(itemData->itemID);
+  if (!record) {
+    framework::DebuggerXQ::LogError(this,
+                                    "物品 " + std::to_string(itemData->itemID) + " 没有配置，不放入格子");
+    return nullptr;
+  }
+  MazeItemRender* view =
+      MakeItemView(*record, std::make_shared<MazeItem>(itemData->itemID, itemData->isFood));
+  if (!view) return nullptr;
+  view->SetToTargetPos(static_cast<int>(gridPos.y), static_cast<int>(gridPos.x));
+  view->Object().SetActive(true);
+  return view;
+}
+
+glm::vec2 UIMazeFightWindow::GetRandomPositionInRect(engine::RectBox& rect) {
+  glm::vec2 size = rect.Rect().Size();
+  return {framework::XQ_Tool::Range(0.0f, size.x) - size.x / 2,
+          framework::XQ_Tool::Range(0.0f, size.y) - size.y / 2};
+}
+
+void UIMazeFightWindow::Fade(engine::Graphic* graphic, float to, float duration, std::function<void()> done) {
+  if (!graphic) {
+    if (done) done();
+    return;
+  }
+  engine::Ref<engine::Graphic> ref(graphic);
+  auto tween = Tweens().Fade([ref] { return ref ? ref->Colour().a : 0.0f; },
+                             [ref](float a) {
+                               if (!ref) return;
+                               glm::vec4 c = ref->Colour();
+                               c.a = a;
+                               ref->SetColour(c);
+                             },
+                             to, duration, engine::TweenTarget(*graphic));
+  if (done) tween.OnComplete(std::move(done));
+}
+
+void UIMazeFightWindow::CookAn() {
+  if (!dataCompt) return;
+  Fade(dataCompt->BagGuoImage.GetOrNull(), 0, 0.3f);
+  Fade(dataCompt->UseGuoImage.GetOrNull(), 1, 0.3f);
+}
+
+void UIMazeFightWindow::CookEnd(std::function<void()> callback) {
+  auto alive = alive_;
+  auto back = [this, alive, callback] {
+    if (!*alive) return;
+    Fade(dataCompt->UseGuoImage.GetOrNull(), 0, 0.3f);
+    Fade(dataCompt->BagGuoImage.GetOrNull(), 1, 0.3f, [alive, callback] {
+      if (*alive && callback) callback();
+    });
+  };
+  engine::Image* pot = dataCompt ? dataCompt->UseGuoImage.GetOrNull() : nullptr;
+  auto* boil = pot ? pot->Object().Get<framework::FrameAnimator>() : nullptr;
+  // The boil follows the logic clock; without a controller stepping it, the pot is done at once.
+  const bool unstepped = !boil || boil->frameSprites.empty() || !framework::FrameController::This ||
+                         (boil->自动剔除 && !boil->sp);  // culled without a renderer to be seen by
+  if (unstepped) {
+    if (dataCompt)
+      back();
+    else if (callback)
+      callback();
+    return;
+  }
+  engine::Ref<framework::FrameAnimator> ref(boil);
+  boil->OnComplete([ref, back] {
+    if (ref) ref->OnComplete({});
+    back();
+  });
+  boil->Play();
+}
+
+void UIMazeFightWindow::SetSlotSprite(engine::Button* button, bool selected) {
+  if (!button || !dataCompt) return;
+  engine::Image* source =
+      selected ? dataCompt->SelSpriteRenderer.GetOrNull() : dataCompt->UnSelSpriteRenderer.GetOrNull();
+  auto* image = button->Object().Get<engine::Image>();
+  if (!source || !image) return;
+  image->SetSprite(source->Sprite());
+  SetNativeSize(*image);
+}
+
+void UIMazeFightWindow::SetSlotIcon(engine::Button* button, const MazeItem* dish) {
+  engine::Image* icon = FirstChildImage(button);
+  if (!icon) return;
+  auto record = dish ? FoodRecord(dish->itemID) : nullptr;
+  if (dish && !record)
+    framework::DebuggerXQ::LogError(this, "料理 " + std::to_string(dish->itemID) + " 没有配置，不显示");
+  if (record) icon->SetSpriteAddress(record->ICon);
+  SetShown(icon, record != nullptr);
+}
+
+void UIMazeFightWindow::UpdateStomachEquip(int index, std::shared_ptr<MazeFood> newFood) {
+  if (index < 0 || index >= static_cast<int>(stomachBtns.size())) return;
+  SetSlotIcon(stomachBtns[index], newFood.get());
+}
+
+void UIMazeFightWindow::SelectStomach(int index) {
+  for (int i = 0; i < static_cast<int>(stomachBtns.size()); ++i) SetSlotSprite(stomachBtns[i], i == index);
+  HeroLogic* pet = Pet();
+  if (!pet || !dataCompt) return;
+  pet->curFoodIndex = index;
+  std::string des;
+  if (index >= 0 && index < static_cast<int>(pet->equipFoods.size()) && pet->equipFoods[index])
+    if (auto record = FoodRecord(pet->equipFoods[index]->itemID)) des = record->des;
+  SetText(dataCompt->FoodInfoText, des);
+}
+
+void UIMazeFightWindow::OpenEquipUI(MazeItemRender* item) {
+  if (!item || !dataCompt) return;
+  auto* panel = dataCompt->FoodBagTransform.GetOrNull();
+  if (!panel) return;
+  if (equipMazeItem && equipMazeItem != item) ReturnDishToDropArea();
+  // A dish taken from the grid leaves its cell, and what lay above falls.
+  if (item->inBag && bag) {
+    bag->RemoveItem(*item, item->curRow, item->curCol);
+    item->curRow = item->curCol = MazeItemRender::kOffGrid;
+    bag->RefreshItemPos();
+    bag->RefreshGridPreview();
+  }
+  tempEquip.assign(3, nullptr);
+  if (HeroLogic* pet = Pet())
+    for (size_t i = 0; i < 3 && i < pet->equipFoods.size(); ++i) tempEquip[i] = pet->equipFoods[i];
+  lastClickIndex = -1;
+  for (size_t i = 0; i < equipStomachBtns.size(); ++i) {
+    SetSlotIcon(equipStomachBtns[i], tempEquip[i].get());
+    SetSlotSprite(equipStomachBtns[i], false);
+  }
+  SetShown(FirstChildImage(dataCompt->EatFoodGridButton.GetOrNull()), false);
+  SetSlotSprite(dataCompt->EatFoodGridButton.GetOrNull(), false);
+  SetShown(panel, true);
+  item->Object().SetParent(&panel->Object(), true);
+  if (auto* box = item->Object().Get<engine::RectBox>()) {
+    engine::SceneObject* spot = panel->Object().Find("DishSpot");
+    auto* spotBox = spot ? spot->Get<engine::RectBox>() : nullptr;
+    box->SetAnchoredPosition(spotBox ? spotBox->AnchoredPosition() : glm::vec2(0));
+  }
+  equipMazeItem = item;
+  equipIndex = 0;
+}
+
+void UIMazeFightWindow::RemovePreview() {
+  if (lastClickIndex < 0 || lastClickIndex >= static_cast<int>(tempEquip.size())) return;
+  tempEquip[lastClickIndex] = nullptr;
+  SetSlotIcon(equipStomachBtns[lastClickIndex], nullptr);
+  lastClickIndex = -1;
+}
+
+void UIMazeFightWindow::SelectEquipSlot(int index) {
+  if (!dataCompt || index < 0 || index >= static_cast<int>(equipStomachBtns.size())) return;
+  RemovePreview();
+  if (equipIndex == kEatIndex) {
+    SetSlotSprite(dataCompt->EatFoodGridButton.GetOrNull(), false);
+    SetShown(FirstChildImage(dataCompt->EatFoodGridButton.GetOrNull()), false);
+  }
+  equipIndex = index;
+  for (int i = 0; i < static_cast<int>(equipStomachBtns.size()); ++i)
+    SetSlotSprite(equipStomachBtns[i], i == index);
+  if (tempEquip.size() < 3) tempEquip.resize(3);
+  if (tempEquip[index]) return;  // the dish put in later replaces it
+  if (!equipMazeItem || !equipMazeItem->itemData) return;
+  lastClickIndex = index;
+  tempEquip[index] = DishOf(*equipMazeItem->itemData);
+  SetSlotIcon(equipStomachBtns[index], tempEquip[index].get());
+}
+
+void UIMazeFightWindow::OnEatFoodGridButtonClick() {
+  if (!dataCompt) return;
+  RemovePreview();
+  equipIndex = kEatIndex;
+  for (engine::Button* slot : equipStomachBtns) SetSlotSprite(slot, false);
+  engine::Button* eat = dataCompt->EatFoodGridButton.GetOrNull();
+  SetSlotIcon(eat, equipMazeItem ? equipMazeItem->itemData.get() : nullptr);
+  SetSlotSprite(eat, true);
+}
+
+void UIMazeFightWindow::OnPutButtonClick() {
+  if (!dataCompt) return;
+  SetShown(dataCompt->FoodBagTransform.GetOrNull(), false);
+  if (!equipMazeItem || !equipMazeItem->itemData) return;
+  HeroLogic* pet = Pet();
+  if (!pet) {
+    framework::DebuggerXQ::LogError(this, "没有宠物可以装备料理");
+    ReturnDishToDropArea();
+    return;
+  }
+  auto copy = DishOf(*equipMazeItem->itemData);
+  if (equipIndex != kEatIndex) {
+    pet->UpdateEquipFood(equipIndex, copy);
+    equipMazeItem->Object().Destroy();
+    equipMazeItem = nullptr;
+  } else if (pet->CanEat()) {
+    equipMazeItem->Object().Destroy();
+    equipMazeItem = nullptr;
+    pet->EatFood(copy);
+  } else {
+    Green(this, "吃不下了");
+    ReturnDishToDropArea();
+  }
+}
+
+void UIMazeFightWindow::OnCloseButtonClick() {
+  if (!dataCompt) return;
+  SetShown(dataCompt->FoodBagTransform.GetOrNull(), false);
+  ReturnDishToDropArea();
+}
+
+void UIMazeFightWindow::ReturnDishToDropArea() {
+  MazeItemRender* item = equipMazeItem;
+  equipMazeItem = nullptr;
+  if (!item || !bag || !bag->Object().Parent()) return;
+  item->Object().SetParent(bag->Object().Parent(), true);
+  item->Object().SetLocalScale({1, 1, 1});
+  PlaceInDropArea(*item);
+  item->BindClick();
+}
+
+void UIMazeFightWindow::ShowTipState(bool shown) {
+  if (!dataCompt) return;
+  SetShown(dataCompt->BagTipText.GetOrNull(), shown);
+  if (auto* label = FirstChildText(dataCompt->OpenTipButton.GetOrNull()))
+    label->SetString(std::string(shown ? kCloseTip : kOpenTip));
+}
+
+void UIMazeFightWindow::OnOpenTipButtonClick() {
+  if (!DataMgr::data) return;
+  const bool wasShown = DataMgr::data->bagTipShow;
+  DataMgr::data->bagTipShow = !wasShown;
+  ShowTipState(!wasShown);
+}
+
+void UIMazeFightWindow::ShowXinShou(int index) {
+  if (!dataCompt) return;
+  if (index >= 0 && index < static_cast<int>(kXinShouPages.size()))
+    SetText(dataCompt->TipText, SingleBreaks(kXinShouPages[index]));
+  else if (index == static_cast<int>(kXinShouPages.size()))
+    SetShown(dataCompt->XinShouButton.GetOrNull(), false);
+}
+
+void UIMazeFightWindow::OnXinShouButtonClick() { ShowXinShou(++xinshou); }
+
+void UIMazeFightWindow::OnOpenXinShouButtonClick() {
+  if (!dataCompt) return;
+  SetShown(dataCompt->XinShouButton.GetOrNull(), true);
+  xinshou = 0;
+  ShowXinShou(0);
+}
+
+void UIMazeFightWindow::OnOpenCookInfoButtonClick() {
+  if (dataCompt) SetShown(dataCompt->CookInfoButton.GetOrNull(), true);
+}
+
+void UIMazeFightWindow::OnCookInfoButtonClick() {
+  if (dataCompt) SetShown(dataCompt->CookInfoButton.GetOrNull(), false);
+}
+
+void UIMazeFightWindow::OnPlayerAtkButtonClick() {
+  if (mazeFight) mazeFight->PlayerAtkAction();
+}
+
+void UIMazeFightWindow::OnCookButtonClick() {
+  if (bag) bag->Cook();
+}
+
+void UIMazeFightWindow::OnEndRoundButtonClick() {
+  // Hidden first: ending the turn can start the player's next one at once, which shows it again.
+  ShowEndRoundButton(false);
+  if (mazeFight) mazeFight->RoleTurnEnd();
+}
+
+void UIMazeFightWindow::ShowEndRoundButton(bool shown) {
+  if (dataCompt) SetShown(dataCompt->EndRoundButton.GetOrNull(), shown);
+}
+
+void UIMazeFightWindow::SetEndRoundLabel(const std::string& label) {
+  if (dataCompt) SetText(dataCompt->EndRoundText, label);
+}
+
 std::vector<std::pair<glm::vec2, std::shared_ptr<MazeItem>>> UIMazeFightWindow::GridCells() const {
-  return {};
+  std::vector<std::pair<glm::vec2, std::shared_ptr<MazeItem>>> out;
+  if (!bag) return out;
+  for (const auto& [cell, item] : bag->Contents()) {
+    std::shared_ptr<MazeItem> copy;
+    if (auto food = std::dynamic_pointer_cast<MazeFood>(item))
+      copy = std::make_shared<MazeFood>(*food);
+    else if (item)
+      copy = std::make_shared<MazeItem>(*item);
+    out.emplace_back(cell, std::move(copy));
+  }
+  return out;
+}
+
+void RegisterFightWindowTypes() {
+  engine::ComponentTypes::Register<HYUIFrameWork::UIMazeFightWindowDataComponent>();
+  engine::ComponentTypes::Register<BackpackGrid>();
+  engine::ComponentTypes::Register<InventorySlot>();
+  engine::ComponentTypes::Register<Grid>();
+  engine::ComponentTypes::Register<MazeItemRender>();
+  engine::ComponentTypes::Register<TextOutline>();
+  engine::ComponentTypes::Register<MazeFightDemo>();
 }
 
 }  // namespace game
 
-void HYUIFrameWork::UIMazeFightWindowDataComponent::InitComponent(framework::WindowBase*) {}
+void HYUIFrameWork::UIMazeFightWindowDataComponent::InitComponent(framework::WindowBase* window) {
+  if (auto* w = dynamic_cast<game::UIMazeFightWindow*>(window)) game::HYUIFrameWork_Wire(*w, *this);
+}
