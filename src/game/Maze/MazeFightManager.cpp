@@ -44,6 +44,8 @@ void MazeFightManager::OpenFight(bool boss) {
     windows.PopUpWindow<UIMap>();
     return;
   }
+  // The boss waits in its cave; the other fights are out on the meadow.
+  mazeWin->SetBackdrop(boss ? "fight/cave" : "fight/meadow");
   mazeWin->InitWin(fight);
 }
 

@@ -183,6 +183,12 @@ void UIMazeFightWindow::OnUpdate() {
   if (backdrop->Object().LocalScale().x != cover) backdrop->Object().SetLocalScale({cover, cover, 1});
 }
 
+void UIMazeFightWindow::SetBackdrop(const std::string& sprite) {
+  if (!dataCompt) return;
+  if (auto* sky = dataCompt->SkyRectTransform.GetOrNull())
+    if (auto* image = sky->Object().Get<engine::Image>()) image->SetSpriteAddress(sprite);
+}
+
 void UIMazeFightWindow::OnHide() { WindowBase::OnHide(); }
 
 void UIMazeFightWindow::OnDestroy() {

@@ -82,6 +82,8 @@ class UIMazeFightWindow : public framework::WindowBase {
   // Shown at the start of the player's turn, hidden when pressed; after a win it reads "返回地图".
   void ShowEndRoundButton(bool shown);
   void SetEndRoundLabel(const std::string& label);
+  /// The backdrop behind the stage: "fight/meadow" for the maze's fights, "fight/cave" for the boss.
+  void SetBackdrop(const std::string& sprite);
 
   /// Every cell of the ingredient grid, (row, column) as (x, y) in the grid's order, each with a new copy
   /// of the item it holds (null when empty); empty without a grid. The pet's write-back stores these.

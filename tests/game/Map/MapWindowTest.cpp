@@ -12,13 +12,17 @@
 #include "app/Host.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectBox.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "game/DataMgr/DataMgr.h"
+#include "game/LogicLayer/HeroLogic.h"
 #include "game/Map/MapManager.h"
 #include "game/Map/MapPlayerTracker.h"
 #include "game/Map/MapView.h"
 #include "game/Map/UIMap.h"
+#include "game/Maze/MazeFight.h"
+#include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace {
@@ -186,6 +190,16 @@ TEST_F(MapWindowTest, EachKindOfNodeLeadsToItsFightOrDialogue) {
     Frames(65);
     EXPECT_EQ(opened, c.dialogue ? std::vector<int>{c.dialogue} : std::vector<int>{});
     EXPECT_EQ(MapShown(), c.mapStays);
+    if (!c.mapStays) {
+      // A fight: the boss (role 16) waits in its cave, the others are met on the meadow.
+      auto* fight = UIModule::Instance().GetWindow<game::UIMazeFightWindow>();
+      ASSERT_TRUE(fight && fight->mazeFight);
+      const bool boss = c.kind == NodeType::Boss;
+      EXPECT_EQ(fight->mazeFight->enemy->RoleData->configID == 16, boss);
+      auto* sky = fight->dataCompt->SkyRectTransform->Object().Get<engine::Image>();
+      EXPECT_EQ(sky->SpriteName(), boss ? "fight/cave" : "fight/meadow");
+      UIModule::Instance().DestroyWindow("UIMazeFightWindow");
+    }
     if (c.mapStays) {
       EXPECT_FALSE(Tracker().Locked()) << "the map stays up, so the next move is free";
     }
