@@ -20,7 +20,6 @@
 #include "game/LogicLayer/HeroLogic.h"
 #include "game/Maze/MazeFight.h"
 #include "game/RenderLayer/HeroRender.h"
-#include "game/UI/MazeFightDemo.h"
 #include "game/UI/TextOutline.h"
 
 namespace game {
@@ -741,7 +740,6 @@ void RegisterFightWindowTypes() {
   engine::ComponentTypes::Register<Grid>();
   engine::ComponentTypes::Register<MazeItemRender>();
   engine::ComponentTypes::Register<TextOutline>();
-  engine::ComponentTypes::Register<MazeFightDemo>();
 }
 
 }  // namespace game
