@@ -48,7 +48,9 @@ std::vector<Text::Line> Text::LayOut(engine::Font& font, int size, float width) 
   float x = 0;
   for (size_t i = 0; i < chars_.size(); ++i) {
     const StyledChar& c = chars_[i];
-    if (c.c == U'\n') {
+    // CR LF is one break (the CR takes no room), and so is a lone CR.
+    if (c.c == U'\r' && i + 1 < chars_.size() && chars_[i + 1].c == U'\n') continue;
+    if (c.c == U'\n' || c.c == U'\r') {
       lines.back().end = i + 1;
       lines.emplace_back();
       x = 0;

@@ -92,20 +92,6 @@ void SetNativeSize(engine::Image& image) {
   image.Box().SetSizeDelta(sprite->size / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1));
 }
 
-/// The page as the label shows it: a CR LF pair (or a lone CR) is one line break.
-std::string SingleBreaks(std::string_view page) {
-  std::string out;
-  out.reserve(page.size());
-  for (size_t i = 0; i < page.size(); ++i) {
-    if (page[i] != '\r') {
-      out += page[i];
-    } else if (i + 1 >= page.size() || page[i + 1] != '\n') {
-      out += '\n';
-    }
-  }
-  return out;
-}
-
 std::shared_ptr<MazeFood> DishOf(const MazeItem& item) {
   if (auto* food = dynamic_cast<const MazeFood*>(&item)) return std::make_shared<MazeFood>(*food);
   return std::make_shared<MazeFood>(item, std::nullopt);
@@ -675,7 +661,7 @@ void UIMazeFightWindow::OnOpenTipButtonClick() {
 void UIMazeFightWindow::ShowXinShou(int index) {
   if (!dataCompt) return;
   if (index >= 0 && index < static_cast<int>(kXinShouPages.size()))
-    SetText(dataCompt->TipText, SingleBreaks(kXinShouPages[index]));
+    SetText(dataCompt->TipText, std::string(kXinShouPages[index]));
   else if (index == static_cast<int>(kXinShouPages.size()))
     SetShown(dataCompt->XinShouButton.GetOrNull(), false);
 }

@@ -80,6 +80,22 @@ TEST_F(TextTest, ChineseLinesHaveEveryGlyph) {
   EXPECT_TRUE(engine::GlyphPage::Find(t.Page()));
 }
 
+// Texts written on other systems end their lines in CR LF or a lone CR: each is one break, drawn as nothing.
+TEST_F(TextTest, LineEndingsOfEveryKindAreOneBreak) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  for (const Case& c : {Case{"甲\n乙", 2}, Case{"甲\r\n乙", 2}, Case{"甲\r乙", 2}, Case{"甲\r\n\r\n乙", 3},
+                        Case{"甲\n\r乙", 3}}) {
+    SCOPED_TRACE(c.text);
+    Text& t = MakeText({1200, 400}, c.text);
+    EXPECT_EQ(t.Mesh().size(), 2u * 4);
+    EXPECT_EQ(t.LineCount(), c.lines);
+    EXPECT_EQ(t.MissingGlyphs(), 0);
+  }
+}
+
 TEST_F(TextTest, GlyphPagesGrowAndTextsSplitAcrossThem) {
   engine::Font& font = engine.Get<engine::Fonts>().Get("latin");
   const engine::Glyph& a = font.Get(U'A', 30, false);

@@ -276,13 +276,6 @@ TEST_F(FightWindowTest, TheDishPanelPreviewsInOneEmptySlotAndGivesTheDishBackWhe
   EXPECT_FALSE(Shown(Data().FoodBagTransform.GetOrNull()));
 }
 
-/// A page as it reads on screen: each CR LF is one line break.
-std::string OnScreen(std::string_view page) {
-  std::string s(page);
-  for (size_t at; (at = s.find("\r\n")) != std::string::npos;) s.erase(at, 1);
-  return s;
-}
-
 TEST_F(FightWindowTest, TheFirstFightOfASaveOpensTheTutorialWhosePagesReadAsGiven) {
   Start();
   ASSERT_FALSE(game::DataMgr::data->fightXinShou);
@@ -295,9 +288,9 @@ TEST_F(FightWindowTest, TheFirstFightOfASaveOpensTheTutorialWhosePagesReadAsGive
 
   for (size_t page = 0; page < UIMazeFightWindow::kXinShouPages.size(); ++page) {
     EXPECT_TRUE(Shown(panel)) << "page " << page;
-    EXPECT_EQ(tip.String(), OnScreen(UIMazeFightWindow::kXinShouPages[page]));
+    EXPECT_EQ(tip.String(), UIMazeFightWindow::kXinShouPages[page]);
     tip.Mesh();
-    EXPECT_EQ(tip.MissingGlyphs(), 0) << "page " << page;
+    EXPECT_EQ(tip.MissingGlyphs(), 0) << "page " << page << ": a CR LF is one break, drawn as nothing";
     panel->Click();
   }
   EXPECT_FALSE(Shown(panel)) << "the sixth tap hides it";
@@ -309,7 +302,7 @@ TEST_F(FightWindowTest, TheFirstFightOfASaveOpensTheTutorialWhosePagesReadAsGive
   EXPECT_FALSE(Shown(Data().XinShouButton.GetOrNull()));
   Data().OpenXinShouButton->Click();
   EXPECT_TRUE(Shown(Data().XinShouButton.GetOrNull()));
-  EXPECT_EQ(Data().TipText->String(), OnScreen(UIMazeFightWindow::kXinShouPages[0]));
+  EXPECT_EQ(Data().TipText->String(), UIMazeFightWindow::kXinShouPages[0]);
 }
 
 TEST_F(FightWindowTest, TheHintToggleAlwaysOffersTheOppositeOfWhatShows) {
