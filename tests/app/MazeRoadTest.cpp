@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "game/DataMgr/DataMgr.h"
+#include "support/HostTaps.h"
 
 namespace {
 
@@ -38,18 +39,7 @@ class MazeRoad : public ::testing::Test {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) host->Frame(1.0 / 60);
   }
-  void Tap(const std::string& target) {
-    glm::vec2 at;
-    std::string error;
-    ASSERT_TRUE(host->Locate(target, at, error)) << error;
-    auto& input = host->GetEngine().Get<engine::Input>();
-    input.PointerMoved(at);
-    host->StillFrame();
-    input.PointerDown(engine::PointerButton::Left);
-    host->StillFrame();
-    input.PointerUp(engine::PointerButton::Left);
-    host->StillFrame();
-  }
+  void Tap(const std::string& target) { ASSERT_TRUE(stewtest::TapOn(*host, target)); }
   bool Shows(const std::string& window) {
     auto seen = host->See();
     for (auto& w : seen["windows"])

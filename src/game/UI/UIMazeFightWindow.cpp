@@ -314,9 +314,9 @@ void UIMazeFightWindow::PlayIntro() {
   }
 }
 
-void UIMazeFightWindow::UpdatePlayerAllHP(int hp, int maxhp) {
-  if (!dataCompt) return;
-  if (auto* bar = dataCompt->PlayerHPImage.GetOrNull()) {
+void UIMazeFightWindow::ShowHp(engine::Image* bar, const engine::Ref<engine::Text>& label, int hp,
+                               int maxhp) {
+  if (bar) {
     engine::Ref<engine::Image> ref(bar);
     Tweens().Fill([ref] { return ref ? ref->FillAmount() : 0.0f; },
                   [ref](float a) {
@@ -325,21 +325,15 @@ void UIMazeFightWindow::UpdatePlayerAllHP(int hp, int maxhp) {
                   maxhp != 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) : 0.0f, 0.15f,
                   engine::TweenTarget(*bar));
   }
-  SetText(dataCompt->PlayerHpText, std::to_string(hp) + "/" + std::to_string(maxhp));
+  SetText(label, std::to_string(hp) + "/" + std::to_string(maxhp));
+}
+
+void UIMazeFightWindow::UpdatePlayerAllHP(int hp, int maxhp) {
+  if (dataCompt) ShowHp(dataCompt->PlayerHPImage.GetOrNull(), dataCompt->PlayerHpText, hp, maxhp);
 }
 
 void UIMazeFightWindow::UpdateEnemyAllHP(int hp, int maxhp) {
-  if (!dataCompt) return;
-  if (auto* bar = dataCompt->EnemyHPImage.GetOrNull()) {
-    engine::Ref<engine::Image> ref(bar);
-    Tweens().Fill([ref] { return ref ? ref->FillAmount() : 0.0f; },
-                  [ref](float a) {
-                    if (ref) ref->SetFillAmount(a);
-                  },
-                  maxhp != 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) : 0.0f, 0.15f,
-                  engine::TweenTarget(*bar));
-  }
-  SetText(dataCompt->EnemyHpText, std::to_string(hp) + "/" + std::to_string(maxhp));
+  if (dataCompt) ShowHp(dataCompt->EnemyHPImage.GetOrNull(), dataCompt->EnemyHpText, hp, maxhp);
 }
 
 void UIMazeFightWindow::UpdateInfo(int round, TurnState state, const HeroLogic& player) {

@@ -116,6 +116,8 @@ class UIMazeFightWindow : public framework::WindowBase {
  private:
   /// The pet: the fight's player.
   HeroLogic* Pet() const;
+  /// A hit-point bar's fill tweens to hp / maxhp in 0.15 s; its label reads "hp/maxhp".
+  void ShowHp(engine::Image* bar, const engine::Ref<engine::Text>& label, int hp, int maxhp);
   void CreateRoleViews(const std::shared_ptr<HeroLogic>& logic, engine::Image* prototype,
                        const std::vector<engine::RectBox*>& slots, bool enemy);
   MazeItemRender* MakeItemView(const ItemConfig& record, std::shared_ptr<MazeItem> item);

@@ -24,6 +24,7 @@
 #include "game/Maze/MazeFight.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
+#include "support/HostTaps.h"
 
 namespace {
 
@@ -72,17 +73,7 @@ class MapWindowTest : public ::testing::Test {
   }
   /// A tap on the node's badge, as the playtest taps.
   void Tap(Point p) {
-    glm::vec2 at;
-    std::string error;
-    ASSERT_TRUE(host->Locate("Node_" + std::to_string(p.x) + "_" + std::to_string(p.y) + "/Badge", at, error))
-        << error;
-    auto& input = host->GetEngine().Get<engine::Input>();
-    input.PointerMoved(at);
-    host->StillFrame();
-    input.PointerDown(engine::PointerButton::Left);
-    host->StillFrame();
-    input.PointerUp(engine::PointerButton::Left);
-    host->StillFrame();
+    ASSERT_TRUE(stewtest::TapOn(*host, "Node_" + std::to_string(p.x) + "_" + std::to_string(p.y) + "/Badge"));
   }
   std::string Stored() { return host->GetEngine().Get<engine::Preferences>().GetString("Map"); }
   Point FirstOfRow(int row) {
@@ -216,16 +207,7 @@ TEST_F(MapWindowTest, LeavingGoesHomeAndKeepsTheStoredMapAndItsPath) {
   UIModule::Instance().PopUpWindow<game::UIMap>();
   std::vector<int> opened;
   game::UIMazeStart::dialogueOpener = [&](int id) { opened.push_back(id); };
-  glm::vec2 at;
-  std::string error;
-  ASSERT_TRUE(host->Locate("ExitButton", at, error)) << error;
-  auto& input = host->GetEngine().Get<engine::Input>();
-  input.PointerMoved(at);
-  host->StillFrame();
-  input.PointerDown(engine::PointerButton::Left);
-  host->StillFrame();
-  input.PointerUp(engine::PointerButton::Left);
-  host->StillFrame();
+  ASSERT_TRUE(stewtest::TapOn(*host, "ExitButton"));
   Frames(30);
   EXPECT_FALSE(MapShown());
   // The title window's way home opens dialogue 10, through the opener or the dialogue window itself.
