@@ -51,10 +51,14 @@ class MainSceneRig : public ::testing::Test {
     game::UIMazeStart::RegisterStartupWindow();
     game::UIDialogue::RegisterOpener();
     game::UITip::RegisterTipHandler();
+    LoadMain();
+  }
+  /// Loads the main scene headless on a screen of `screen` pixels and runs its first frame.
+  void LoadMain(glm::ivec2 screen = {1920, 1080}) {
     std::filesystem::create_directories(dir);
     engine = std::make_unique<engine::Engine>(engine::EngineSettings{
         .dataDir = dir, .packageDir = STEW_PACKAGE_DIR, .fixedFrameTime = 1.0 / 60, .headless = true});
-    engine->Get<engine::Input>().SetScreenSize({1920, 1080});
+    engine->Get<engine::Input>().SetScreenSize(screen);
     engine->Get<engine::SceneFiles>();
     engine->LoadScene("main");
     Frames(1);
@@ -71,6 +75,8 @@ class MainSceneRig : public ::testing::Test {
   W* Window() {
     return dynamic_cast<W*>(framework::UIModule::Instance().GetWindow(std::string(W::kWindowName)));
   }
+  /// Whether a widget is on: its object active in the tree.
+  static bool Shown(engine::Component* widget) { return widget && widget->Object().ActiveInHierarchy(); }
   template <class W>
   bool Shown() {
     W* w = Window<W>();

@@ -27,6 +27,7 @@
 #include "game/Item/InventorySlot.h"
 #include "game/Item/MazeItemRender.h"
 #include "game/LogicLayer/HeroLogic.h"
+#include "game/MainSceneRig.h"
 #include "game/Manager/StartupHooks.h"
 #include "game/Maze/MazeFight.h"
 #include "game/Maze/MazeFightManager.h"
@@ -35,39 +36,15 @@
 
 namespace stewtest {
 
-class FightWindowTest : public ::testing::Test {
+class FightWindowTest : public MainSceneRig {
  protected:
   using Grid = game::BackpackGrid::Cells;
 
-  FightWindowTest() {
-    RegisterGameTypesOnce();
-    Forget();
-  }
-  ~FightWindowTest() override {
-    engine.reset();
-    Forget();
-    std::filesystem::remove_all(dir);
-  }
-  static void Forget() {
-    game::DataMgr::Reset();
-    game::ConfigConter::foodCfg.clear();
-    game::ConfigConter::foodComboCfg.clear();
-    framework::UIModule::Instance().Reset();
-    framework::LogicTimerManager::Instance().OnDestory();
-    framework::LogicFrameSyncConfig::logicFrameid = 0;
-    game::StartupHooks::Reset();
-  }
-
-  /// The start scene on a new save, its records loaded.
+  /// The main scene on a new save, its records loaded; only the title's window hook is in place.
   void Start(glm::ivec2 screen = {1920, 1080}) {
     game::UIMazeStart::RegisterStartupWindow();
-    std::filesystem::create_directories(dir);
-    engine = std::make_unique<engine::Engine>(engine::EngineSettings{
-        .dataDir = dir, .packageDir = STEW_PACKAGE_DIR, .fixedFrameTime = 1.0 / 60, .headless = true});
-    engine->Get<engine::Input>().SetScreenSize(screen);
-    engine->Get<engine::SceneFiles>();
-    engine->LoadScene("main");
-    Frames(3);
+    LoadMain(screen);
+    Frames(2);
   }
 
   /// Opens the window on the pet against role `enemyRole`; `grid` becomes the pet's saved grid first.
@@ -91,14 +68,6 @@ class FightWindowTest : public ::testing::Test {
     Frames(1);
     return *window;
   }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine->Get<engine::Input>().BeginFrame();
-      engine->Frame(1.0 / 60);
-    }
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
   HYUIFrameWork::UIMazeFightWindowDataComponent& Data() { return *window->dataCompt; }
   game::BackpackGrid& Bag() { return *window->bag; }
@@ -146,9 +115,6 @@ class FightWindowTest : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("stew-fightwin-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> engine;
   std::shared_ptr<game::HeroLogic> pet, enemy;
   std::shared_ptr<game::MazeFight> fight;
   game::UIMazeFightWindow* window = nullptr;

@@ -26,8 +26,6 @@ struct Unbound {
   }
 };
 
-bool Shown(engine::Component* widget) { return widget && widget->Object().ActiveInHierarchy(); }
-
 engine::Image* Icon(engine::Button* slot) { return slot->Object().Child(0)->Get<engine::Image>(); }
 
 std::string SpriteOf(engine::Component* widget) {
