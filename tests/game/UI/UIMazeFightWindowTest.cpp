@@ -107,6 +107,8 @@ TEST_F(FightWindowTest, FightersStandOnTheirSlotsLinkedBothWaysUnderTheirBars) {
     const float scale = s.logic->RoleData->scale;
     EXPECT_FLOAT_EQ(std::abs(view.LocalScale().x), scale) << "the role's scale, facing either way";
     EXPECT_FLOAT_EQ(view.LocalScale().y, scale);
+    // The pet is drawn looking right and the foes looking left, so both face each other unmirrored.
+    EXPECT_GT(view.LocalScale().x * s.slot->Object().LocalScale().x, 0) << s.logic->RoleData->castenName;
     // Its clip set is the role's figure, and it idles.
     EXPECT_EQ(view.Get<engine::Image>()->SpriteName().rfind(
                   "figures/" + s.logic->RoleData->castenName + "Idle_", 0),
