@@ -211,6 +211,16 @@ void Window::Present() {
   if (!window_) return;
   engine_.Get<Renderer>().Render();
   SDL_GL_SwapWindow(window_);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPresent_ != 0) {
+    const double spent = static_cast<double>(now - lastPresent_) / frequency;
+    if (spent < kShortestFrame) {
+      SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+      now = SDL_GetPerformanceCounter();
+    }
+  }
+  lastPresent_ = now;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // opens nothing: the renderer makes an offscreen context only when asked to draw. The game's loop:
 //   while (!window.QuitRequested()) { window.PumpEvents(); engine.Frame(seconds); window.Present(); }
 //   engine.Quit();
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,10 @@ class Window : public Module {
 
   /// Starts Input's frame and feeds it every pending event.
   void PumpEvents();
-  /// Draws the frame and shows it; headless, does nothing.
+  /// Draws the frame and shows it; headless, does nothing. Where the driver does not wait for the screen
+  /// (no vsync), it waits out the rest of kShortestFrame, so the game never spins the processor.
   void Present();
+  static constexpr double kShortestFrame = 1.0 / 120;
   /// The window was closed, or the system asked the game to end.
   bool QuitRequested() const { return quit_; }
 
@@ -68,6 +71,7 @@ class Window : public Module {
   bool videoStarted_ = false;
   glm::ivec2 size_{1920, 1080};
   int sleepListener_ = 0;
+  std::uint64_t lastPresent_ = 0;  // performance counter
 };
 
 }  // namespace engine
