@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FrameCost.h"
+#include "StewPaths.h"
 #include "app/Host.h"
 #include "app/Registration.h"
 #include "engine/assets/Template.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StewPaths.h"
 #include "app/Registration.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Template.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FrameCost.h"
+#include "StewPaths.h"
 #include "app/Registration.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"

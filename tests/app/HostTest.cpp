@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "StewPaths.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 

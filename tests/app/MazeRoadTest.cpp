@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "StewPaths.h"
 #include "app/Host.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "StewPaths.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"

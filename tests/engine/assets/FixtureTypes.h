@@ -1,5 +1,6 @@
 #pragma once
 // Component types that the template fixtures under content/templates/fixture and content/scenes name.
+#include "StewPaths.h"
 #include "engine/assets/Call.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneObject.h"

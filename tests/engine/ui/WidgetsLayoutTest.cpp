@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "StewPaths.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Input.h"
 #include "engine/render/RenderTypes.h"

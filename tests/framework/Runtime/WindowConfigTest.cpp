@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "StewPaths.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "StewPaths.h"
 #include "engine/core/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"

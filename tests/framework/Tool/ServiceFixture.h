@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StewPaths.h"
 #include "app/Registration.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Engine.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StewPaths.h"
 #include "app/Registration.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"

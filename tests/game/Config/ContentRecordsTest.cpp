@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "StewPaths.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Config/RecordCheck.h"
 #include "game/Config/RecordPackage.h"

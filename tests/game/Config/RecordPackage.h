@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "StewPaths.h"
 #include "app/Registration.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Json.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StewPaths.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "StewPaths.h"
 #include "app/Host.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "StewPaths.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"

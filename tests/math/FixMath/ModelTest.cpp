@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "StewPaths.h"
 #include "math/model/NumberCases.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "StewPaths.h"
 #include "engine/core/Json.h"
 
 namespace {
