@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/assets/Template.h"
@@ -414,9 +415,65 @@ void UIMazeFightWindow::PlaceInDropArea(MazeItemRender& view) {
   if (!area || !parent || !box) return;
   // Lays out both chains first: a window made this frame has not been laid out yet.
   if (auto* parentBox = parent->Get<engine::RectBox>()) parentBox->Rect();
-  glm::vec2 local = area->Rect().Center() + GetRandomPositionInRect(*area);
-  glm::vec3 world = area->Object().TransformPoint({local, 0});
-  box->SetAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
+  const engine::UiRect r = area->Rect();
+  // The item's size in the area's units; it may still be at scale 0, so its parent's scale is taken.
+  const glm::vec2 scale = glm::abs(glm::vec2(parent->LossyScale())) /
+                          glm::max(glm::abs(glm::vec2(area->Object().LossyScale())), 1e-6f);
+  const glm::vec2 size = box->Rect().Size() * scale;
+  // Its centre keeps half its size inside the border, so no part of it lies outside.
+  const glm::vec2 lo = glm::min(r.min + size * 0.5f, r.Center());
+  const glm::vec2 hi = glm::max(r.max - size * 0.5f, r.Center());
+
+  std::vector<glm::vec2> taken;  // the loose items' anchored positions
+  for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+    engine::SceneObject* other = parent->Child(i);
+    auto* loose = other->Get<MazeItemRender>();
+    if (other == &view.Object() || !loose || loose->inBag || loose->isClone || !other->ActiveSelf() ||
+        other->IsDestroyed())
+      continue;
+    // Where it was put, not where it was last laid out: drops of one frame are all placed before it.
+    if (auto* otherBox = other->Get<engine::RectBox>()) taken.push_back(otherBox->AnchoredPosition());
+  }
+  // A spot of the area as the item's anchored position.
+  auto anchored = [&](glm::vec2 spot) {
+    return glm::vec2(parent->InverseTransformPoint(area->Object().TransformPoint({spot, 0})));
+  };
+  // How clear a spot is: the gap to the nearest loose item in item sizes; 1 or more means no overlap.
+  const glm::vec2 ownSize = glm::max(box->Rect().Size(), 1e-6f);
+  auto clearance = [&](glm::vec2 spot) {
+    const glm::vec2 p = anchored(spot);
+    float gap = std::numeric_limits<float>::max();
+    for (glm::vec2 t : taken) {
+      glm::vec2 d = glm::abs(p - t) / ownSize;
+      gap = std::min(gap, std::max(d.x, d.y));
+    }
+    return gap;
+  };
+  // The spots a whole item apart that fit in the area: a free one is taken at random while any is left.
+  const glm::ivec2 cells = glm::ivec2((hi - lo) / glm::max(size, 1e-6f)) + 1;
+  std::vector<glm::vec2> free;
+  for (int y = 0; y < cells.y; ++y)
+    for (int x = 0; x < cells.x; ++x) {
+      glm::vec2 t{cells.x > 1 ? static_cast<float>(x) / static_cast<float>(cells.x - 1) : 0.5f,
+                  cells.y > 1 ? static_cast<float>(y) / static_cast<float>(cells.y - 1) : 0.5f};
+      glm::vec2 spot = lo + (hi - lo) * t;
+      if (clearance(spot) >= 1) free.push_back(spot);
+    }
+  glm::vec2 best{0};
+  float bestGap = -1;
+  if (!free.empty()) {
+    best = free[static_cast<std::size_t>(framework::XQ_Tool::Range(0, static_cast<int>(free.size())))];
+    bestGap = 1;
+  }
+  // Once they are taken, the clearest of a few random spots: the pile grows evenly.
+  for (int i = 0; i < kDropTries && bestGap < 1; ++i) {
+    glm::vec2 p{framework::XQ_Tool::Range(lo.x, hi.x), framework::XQ_Tool::Range(lo.y, hi.y)};
+    if (float gap = clearance(p); gap > bestGap) {
+      best = p;
+      bestGap = gap;
+    }
+  }
+  box->SetAnchoredPosition(anchored(best));
 }
 
 MazeItemRender* UIMazeFightWindow::GridCreateItem(std::shared_ptr<MazeItem> itemData, glm::vec2 gridPos) {

@@ -130,7 +130,10 @@ class UIMazeFightWindow : public framework::WindowBase {
   void RemovePreview();
   /// The dish left in the panel goes back to the drop area, to be tapped again.
   void ReturnDishToDropArea();
+  /// Puts a loose item wholly inside the drop area, clear of the other loose items while there is room.
   void PlaceInDropArea(MazeItemRender& view);
+  /// Random spots a drop tries before it settles for the clearest.
+  static constexpr int kDropTries = 24;
   void ShowTipState(bool shown);
   void Fade(engine::Graphic* graphic, float to, float duration, std::function<void()> done = {});
 

@@ -192,6 +192,41 @@ TEST_F(FightWindowTest, DroppedItemsPopUpInTheDropAreaWithTheirOwnCopyOfTheExtra
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "999"));
 }
 
+TEST_F(FightWindowTest, DropsSpreadInsideTheAreaWhileThereIsRoomAndNeverLeaveIt) {
+  for (glm::ivec2 screen : {glm::ivec2(1440, 1080), glm::ivec2(2520, 1080)}) {
+    engine.reset();
+    Forget();
+    Start(screen);
+    OpenFight();
+    auto area = engine::ScreenRectOf(*Data().DropItemAreaTransform.GetOrNull());
+    ASSERT_TRUE(area);
+    std::vector<game::MazeItemRender*> drops;
+    for (int i = 0; i < 40; ++i)
+      drops.push_back(window->CreateItemRender(std::make_shared<MazeItem>(101, false)));
+    Seconds(0.45f);
+    std::vector<glm::vec4> rects;
+    for (auto* drop : drops) {
+      ASSERT_TRUE(drop);
+      auto r = engine::ScreenRectOf(*drop->Object().Get<engine::RectBox>());
+      ASSERT_TRUE(r);
+      EXPECT_TRUE(r->x >= area->x - 0.5f && r->y >= area->y - 0.5f &&
+                  r->x + r->z <= area->x + area->z + 0.5f && r->y + r->w <= area->y + area->w + 0.5f)
+          << screen.x << ": drop " << rects.size() << " leaves the area";
+      rects.push_back(*r);
+    }
+    // As many drops as fit side by side and one above the other land clear of each other.
+    const int room = static_cast<int>(area->z / rects[0].z) * static_cast<int>(area->w / rects[0].w);
+    ASSERT_GE(room, 4);
+    for (int i = 0; i < room; ++i)
+      for (int j = 0; j < i; ++j) {
+        glm::vec4 a = rects[static_cast<std::size_t>(i)], b = rects[static_cast<std::size_t>(j)];
+        bool apart = a.x + a.z <= b.x + 0.5f || b.x + b.z <= a.x + 0.5f || a.y + a.w <= b.y + 0.5f ||
+                     b.y + b.w <= a.y + 0.5f;
+        EXPECT_TRUE(apart) << screen.x << ": drops " << j << " and " << i << " land on each other";
+      }
+  }
+}
+
 TEST_F(FightWindowTest, AStomachSlotShowsItsDishAndTheChosenOneItsDescription) {
   Start();
   OpenFight();
