@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "framework/Runtime/Core/UIModule.h"
@@ -160,6 +162,22 @@ void UIMazeFightWindow::OnShow() {
 void UIMazeFightWindow::OnUpdate() {
   WindowBase::OnUpdate();
   if (!dataCompt) return;
+  if (DishInfoShown()) {
+    // A press anywhere but on the label or a stomach slot puts the label away.
+    const auto& input = engine::Engine::Current().Get<engine::Input>();
+    if (input.ButtonPressed(engine::PointerButton::Left)) {
+      const glm::vec2 at = input.PointerPosition();
+      auto under = [at](engine::Component* widget) {
+        auto* box = widget ? widget->Object().Get<engine::RectBox>() : nullptr;
+        auto r = box && widget->Object().ActiveInHierarchy() ? engine::ScreenRectOf(*box) : std::nullopt;
+        return r && at.x >= r->x && at.x <= r->x + r->z && at.y >= r->y && at.y <= r->y + r->w;
+      };
+      engine::SceneObject* plate = dataCompt->FoodInfoText->Object().Parent();
+      bool keep = under(dataCompt->FoodInfoText.GetOrNull()) || (plate && under(plate->Get<engine::Image>()));
+      for (engine::Button* slot : stomachBtns) keep = keep || under(slot);
+      if (!keep) ShowDishInfo(false);
+    }
+  }
   auto* backdrop = dataCompt->GrassMapTransform.GetOrNull();
   auto* screen = nodula ? nodula->Get<engine::RectBox>() : nullptr;
   if (!backdrop || !screen) return;
@@ -341,6 +359,9 @@ void UIMazeFightWindow::UpdateEnemyAllHP(int hp, int maxhp) {
 void UIMazeFightWindow::UpdateInfo(int round, TurnState state, const HeroLogic& player) {
   if (!dataCompt) return;
   auto& d = *dataCompt;
+  // The label of a stomach slot belongs to the player's turn it was opened in.
+  if (state != TurnState::PlayerTurn || round != infoRound_) ShowDishInfo(false);
+  infoRound_ = round;
   SetText(d.RoundText, "第" + std::to_string(round) + "回合");
   SetText(d.TurnText, std::string(TurnStateName(state)));
   SetText(d.HungerText, "饱腹度" + std::to_string(player.hunger));
@@ -584,7 +605,31 @@ void UIMazeFightWindow::SelectStomach(int index) {
   std::string des;
   if (index >= 0 && index < static_cast<int>(pet->equipFoods.size()) && pet->equipFoods[index])
     if (auto record = FoodRecord(pet->equipFoods[index]->itemID)) des = record->des;
-  SetText(dataCompt->FoodInfoText, des);
+  SetText(dataCompt->FoodInfoText, EffectLines(des));
+  ShowDishInfo(!des.empty());
+}
+
+std::string UIMazeFightWindow::EffectLines(std::string_view des) {
+  std::string lines;
+  for (char c : des) {
+    lines += c;
+    if (c == ',') lines += '\n';
+  }
+  return lines;
+}
+
+void UIMazeFightWindow::ShowDishInfo(bool shown) {
+  engine::Text* text = dataCompt ? dataCompt->FoodInfoText.GetOrNull() : nullptr;
+  if (!text) return;
+  // The label's plate is the text's parent; a text without one shows alone.
+  engine::SceneObject* plate = text->Object().Parent();
+  if (plate && plate->Get<engine::Image>()) plate->SetActive(shown);
+  text->Object().SetActive(shown);
+}
+
+bool UIMazeFightWindow::DishInfoShown() const {
+  engine::Text* text = dataCompt ? dataCompt->FoodInfoText.GetOrNull() : nullptr;
+  return text && text->Object().ActiveInHierarchy();
 }
 
 void UIMazeFightWindow::OpenEquipUI(MazeItemRender* item) {
@@ -609,6 +654,13 @@ void UIMazeFightWindow::OpenEquipUI(MazeItemRender* item) {
   }
   SetShown(FirstChildImage(dataCompt->EatFoodGridButton.GetOrNull()), false);
   SetSlotSprite(dataCompt->EatFoodGridButton.GetOrNull(), false);
+  // The panel names the dish and says what it does.
+  if (auto record = item->itemData ? FoodRecord(item->itemData->itemID) : nullptr) {
+    if (engine::SceneObject* title = panel->Object().FindDeep("Title"))
+      if (auto* text = title->Get<engine::Text>()) text->SetString(record->Name);
+    if (engine::SceneObject* effect = panel->Object().FindDeep("DishEffectText"))
+      if (auto* text = effect->Get<engine::Text>()) text->SetString(record->des);
+  }
   SetShown(panel, true);
   item->Object().SetParent(&panel->Object(), true);
   if (auto* box = item->Object().Get<engine::RectBox>()) {
