@@ -134,7 +134,10 @@ void UIMazeStart::OnShow() {
   LightUp(0);
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   auto* slime = dataCompt->SlimeSpriteRenderer.GetOrNull();
-  if (hero && slime) slime->Object().SetPosition(hero->Object().Position() + glm::vec3(80, 80, 0));
+  // In layout units beside the hero, as every beat places the slime: up and to the right.
+  if (hero && slime)
+    slime->Object().SetLocalPosition(
+        glm::vec3(Beside(hero, slime, {80, 80}), slime->Object().LocalPosition().z));
 }
 
 void UIMazeStart::OnHide() { WindowBase::OnHide(); }
