@@ -134,8 +134,10 @@ void UIMazeStart::OnShow() {
   LightUp(0);
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   auto* slime = dataCompt->SlimeSpriteRenderer.GetOrNull();
+  // In layout units beside the hero, as every beat places the slime: where it stands in the story.
   if (hero && slime)
-    slime->Object().SetPosition(hero->Object().Position() + glm::vec3(Stands::kSlimeByHero, 0));
+    slime->Object().SetLocalPosition(
+        glm::vec3(Beside(hero, slime, Stands::kSlimeByHero), slime->Object().LocalPosition().z));
 }
 
 void UIMazeStart::OnHide() { WindowBase::OnHide(); }
