@@ -80,6 +80,11 @@ class UIMazeFightWindow : public framework::WindowBase {
   void ShowXinShou(int index);
   /// A random point of the rectangle, relative to its centre.
   static glm::vec2 GetRandomPositionInRect(engine::RectBox& rect);
+  /// Whether the label of a stomach slot's dish is on screen; a press elsewhere or the end of the
+  /// player's turn puts it away.
+  bool DishInfoShown() const;
+  /// A dish's effect as the label shows it: one line for each of its parts (they are comma-separated).
+  static std::string EffectLines(std::string_view des);
 
   // Shown at the start of the player's turn, hidden when pressed; after a win it reads "返回地图".
   void ShowEndRoundButton(bool shown);
@@ -130,7 +135,13 @@ class UIMazeFightWindow : public framework::WindowBase {
   void RemovePreview();
   /// The dish left in the panel goes back to the drop area, to be tapped again.
   void ReturnDishToDropArea();
+  /// Shows or hides the label of a stomach slot's dish (its text and the plate behind it).
+  void ShowDishInfo(bool shown);
+  int infoRound_ = 0;
+  /// Puts a loose item wholly inside the drop area, clear of the other loose items while there is room.
   void PlaceInDropArea(MazeItemRender& view);
+  /// Random spots a drop tries before it settles for the clearest.
+  static constexpr int kDropTries = 24;
   void ShowTipState(bool shown);
   void Fade(engine::Graphic* graphic, float to, float duration, std::function<void()> done = {});
 
