@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Frame/FrameAnimator.h"
 #include "framework/Tool/Frame/FrameController.h"
@@ -678,7 +679,13 @@ void UIMazeFightWindow::OnCookInfoButtonClick() {
 }
 
 void UIMazeFightWindow::OnPlayerAtkButtonClick() {
-  if (mazeFight) mazeFight->PlayerAtkAction();
+  if (!mazeFight) return;
+  // The fight refuses an attack without energy with a log line only; the player reads it on screen.
+  const HeroLogic* pet = mazeFight->player.get();
+  if (pet && !mazeFight->fightEnded && mazeFight->currentState == TurnState::PlayerTurn && !pet->onAtk &&
+      pet->energy <= 0)
+    framework::UIModule::Instance().ShowTip(std::string(kNoEnergyTip));
+  mazeFight->PlayerAtkAction();
 }
 
 void UIMazeFightWindow::OnCookButtonClick() {

@@ -32,6 +32,8 @@ class UIMazeFightWindow : public framework::WindowBase {
   static constexpr int kEatIndex = 99;
   /// Layout units of stamina bar per point.
   static constexpr float kEnergyWidth = 18;
+  /// The toast of an attack tapped without energy: the line the fight logs.
+  static constexpr std::string_view kNoEnergyTip = "体力值不足以进行攻击行为了！";
   /// Layout units between a fighter's head and the middle of its hit-point bar.
   static constexpr float kBarAboveHead = 48;
   /// The tutorial's pages; showing the page after the last hides the panel.
@@ -93,6 +95,7 @@ class UIMazeFightWindow : public framework::WindowBase {
   void OnStomachFButtonClick() { SelectStomach(0); }
   void OnStomachSButtonClick() { SelectStomach(1); }
   void OnStomachTButtonClick() { SelectStomach(2); }
+  /// Attacks; with no energy left in the player's turn the toast says so.
   void OnPlayerAtkButtonClick();
   void OnCookButtonClick();
   void OnEndRoundButtonClick();

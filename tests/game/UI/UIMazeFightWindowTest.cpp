@@ -334,6 +334,23 @@ TEST_F(FightWindowTest, TheEndRoundButtonHidesWhenPressedAndTheFightShowsAndRela
   EXPECT_EQ(Data().EndRoundText->String(), "返回地图");
 }
 
+TEST_F(FightWindowTest, AnAttackWithoutEnergyIsToldByTheToastAndOnlyThen) {
+  Start();
+  OpenFight();
+  std::vector<std::string> tips;
+  framework::UIModule::Instance().SetTipHandler([&](const std::string& tip) { tips.push_back(tip); });
+  pet->energy = 1;
+  Data().PlayerAtkButton->Click();
+  EXPECT_TRUE(tips.empty()) << "an attack with energy left needs no word";
+  Seconds(2.0f);
+  ASSERT_EQ(pet->energy, 0);
+  Data().PlayerAtkButton->Click();
+  EXPECT_EQ(tips, std::vector<std::string>{std::string(UIMazeFightWindow::kNoEnergyTip)});
+  fight->currentState = TurnState::EnemyTurn;
+  Data().PlayerAtkButton->Click();
+  EXPECT_EQ(tips.size(), 1u) << "out of the player's turn the button does nothing, and says nothing";
+}
+
 TEST_F(FightWindowTest, ThePotBoilsOnceOnTheLogicClockBeforeTheCookEnds) {
   Start();
   OpenFight();
