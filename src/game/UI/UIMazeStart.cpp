@@ -56,6 +56,24 @@ glm::vec2 Beside(engine::Component* prop, engine::Component* figure, glm::vec2 o
   return glm::vec2(at) + offset;
 }
 
+// Lays the widget out now: before the window's first layout its position is not yet its box's.
+void LaidOut(engine::Component* widget) {
+  if (auto* box = widget ? widget->Object().Get<engine::RectBox>() : nullptr) box->Rect();
+}
+
+// Sets a figure at once at `to` in its parent's layout units; its anchored box is moved with it, so the
+// window's layout keeps it there.
+void PlaceAt(engine::Component* figure, glm::vec2 to) {
+  if (!figure) return;
+  engine::SceneObject& o = figure->Object();
+  if (auto* box = o.Get<engine::RectBox>()) {
+    box->Rect();
+    box->SetAnchoredPosition(box->AnchoredPosition() + to - glm::vec2(o.LocalPosition()));
+    box->Rect();
+  }
+  o.SetLocalPosition({to, o.LocalPosition().z});
+}
+
 void Hide(engine::Component* widget) {
   if (widget) widget->Object().SetActive(false);
 }
@@ -134,8 +152,9 @@ void UIMazeStart::OnShow() {
   LightUp(0);
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   auto* slime = dataCompt->SlimeSpriteRenderer.GetOrNull();
-  if (hero && slime)
-    slime->Object().SetPosition(hero->Object().Position() + glm::vec3(Stands::kSlimeByHero, 0));
+  // In layout units beside the hero, where event 1 brings the slime.
+  LaidOut(hero);
+  if (hero && slime) PlaceAt(slime, Beside(hero, slime, Stands::kSlimeByHero));
 }
 
 void UIMazeStart::OnHide() { WindowBase::OnHide(); }

@@ -15,9 +15,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Runtime/LogicTimer.h"
+#include "framework/Tool/Audio/AudioMgr.h"
+#include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Config/RecordPackage.h"
 #include "game/DataMgr/DataMgr.h"
@@ -187,6 +190,53 @@ TEST_F(StartupTest, QuittingSavesAndTheNextStartLoadsThatSave) {
   EXPECT_EQ(log.Count(LogLevel::Exception), 0);
 }
 
+TEST_F(StartupTest, TheMuteSwitchesAndTheLoginDayLastThroughARestart) {
+  using framework::XQ_Tool;
+  XQ_Tool::SetToday([] {
+    return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{9}};
+  });
+  Start();
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), -1) << "a new data folder has no login";
+  EXPECT_TRUE(XQ_Tool::CheckLogIn());
+  auto& player = engine->GetScene().Create("AudioMgr").Add<framework::AudioMgr>();
+  player.SetBGMMute(true);
+  player.SetSoundMute(true);
+  player.SetSoundMute(false);
+  Stop();
+
+  Start();
+  EXPECT_TRUE(DataMgr::data->music);
+  EXPECT_FALSE(DataMgr::data->sound) << "the switch as it was left";
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), 0) << "today's login was stored";
+  XQ_Tool::SetToday([] {
+    return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{10}};
+  });
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), 1) << "the next day";
+  XQ_Tool::SetToday({});
+}
+
+TEST_F(StartupTest, AnEditedSaveOutOfRangeStartsWithOneErrorLineForEachField) {
+  Start();
+  auto& pet = *DataMgr::data->mazePat;
+  pet.roleLv = 0;
+  pet.dicRolePro.At(game::RoleProEnum::Attack).value = 1e12;
+  pet.dicRolePro.At(game::RoleProEnum::Attack).total = 1e12;
+  pet.inMazeBagDic.Add({1099511627776.0f, 1}, std::make_shared<game::MazeItem>(101, false));
+  Stop();  // the edited save is written as the game writes it
+
+  engine::LogCapture log;
+  Start();
+  Frames(3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  for (const char* field : {"roleLv", "dicRolePro[Attack]", "inMazeBagDic"})
+    EXPECT_EQ(CountContaining(log, LogLevel::Error, field), 1) << field;
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+  ASSERT_TRUE(DataMgr::mazePatLogic);
+  EXPECT_EQ(DataMgr::mazePatLogic->atk, static_cast<int>(game::RoleData::kStatLimit));
+  EXPECT_EQ(DataMgr::data->mazePat->roleLv, 1);
+  EXPECT_EQ(TheInit().playerData, DataMgr::data) << "the start went on";
+}
+
 TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {
   struct Case {
     const char* name;
@@ -221,17 +271,60 @@ TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {
     EXPECT_EQ(log.Count(LogLevel::Exception), 0);
     Stop();
 
-    // The damaged file is kept aside and the backup is not overwritten by the next save.
-    Lines files = SaveFiles();
-    EXPECT_EQ(std::count_if(files.begin(), files.end(),
-                            [](const std::string& f) { return f.find("broken") != std::string::npos; }),
-              1);
-    bool keptGarbage = false;
-    for (const auto& f : files)
-      if (f.find("broken") != std::string::npos) keptGarbage = data->Read("saves/" + f) == garbage;
-    EXPECT_TRUE(keptGarbage);
-    EXPECT_EQ(data->Read(backup), backupBefore);
+    // The damaged file is kept aside, and so is a damaged backup; a good backup is not overwritten by
+    // the next save. A second run keeps them all.
+    for (int run = 1; run <= (c.backupGood ? 1 : 2); ++run) {
+      SCOPED_TRACE(run);
+      Lines files = SaveFiles();
+      Lines broken;
+      for (const auto& f : files)
+        if (f.find("broken") != std::string::npos) broken.push_back(data->Read("saves/" + f));
+      EXPECT_EQ(broken.size(), c.backupGood ? 1u : 2u);
+      EXPECT_TRUE(Has(broken, garbage));
+      if (c.backupGood)
+        EXPECT_EQ(data->Read(backup), backupBefore);
+      else
+        EXPECT_TRUE(Has(broken, backupBefore));
+      if (run == 1) {
+        Start();
+        Frames(2);
+        Stop();
+      }
+    }
   }
+}
+
+TEST_F(StartupTest, ABackupThatCannotBeKeptLeavesTheWinInTheSave) {
+  Start();
+  Stop();
+  std::filesystem::create_directories(*data / "saves/PlayerData.json.bak");  // the .bak is a folder
+  engine::LogCapture log;
+  Start();
+  DataMgr::CoinChange(50);  // what the fight won
+  Stop();
+  ASSERT_TRUE(std::filesystem::exists(*data / engine::SaveStore::FileOf("PlayerData")));
+  EXPECT_NE(data->Read(engine::SaveStore::FileOf("PlayerData")).find("\"coin\": 50"), std::string::npos);
+  EXPECT_GE(CountContaining(log, LogLevel::Warning, "could not be kept"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+}
+
+TEST_F(StartupTest, ASaveThatCannotBeWrittenShowsTheToast) {
+  Start();
+  Frames(2);
+  std::filesystem::create_directories(*data / "saves/PlayerData.json.tmp/x");  // nothing can be written
+  engine::LogCapture log;
+  EXPECT_FALSE(engine->Get<engine::SaveStore>().Save(game::Init::kSaveKey, *DataMgr::data));
+  Frames(2);
+  EXPECT_GE(CountContaining(log, LogLevel::Error, "could not be written"), 1);
+  auto* tip = framework::UIModule::Instance().GetWindow("UITip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Visible);
+  bool toasted = false;
+  for (auto* text : tip->nodula->GetAllInChildren<engine::Text>())
+    toasted = toasted || text->String() == game::Init::kSaveFailedTip;
+  EXPECT_TRUE(toasted);
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+  std::filesystem::remove_all(*data / "saves/PlayerData.json.tmp");
 }
 
 TEST_F(StartupTest, TheLogicStepCatchesUpWholeStepsWithAStrictTest) {

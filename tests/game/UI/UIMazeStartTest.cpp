@@ -184,9 +184,23 @@ TEST_F(UIMazeStartTest, AStoryPastTheThirdStepShowsTheRoomLitAtOnce) {
   EXPECT_EQ(Data().bg5Image->Colour().a, 0.0f);
   for (engine::Graphic* lit : Lit()) EXPECT_EQ(lit->Colour().a, 1.0f) << lit->Object().Name();
   EXPECT_EQ(Data().playerSpriteRenderer->Colour(), glm::vec4(1));
-  glm::vec3 gap =
-      Data().SlimeSpriteRenderer->Object().Position() - Data().playerSpriteRenderer->Object().Position();
-  EXPECT_EQ(glm::vec2(gap), UIMazeStart::Stands::kSlimeByHero);
+  // In the room's layout units (y up), as every beat places the slime; the screen's scale plays no part.
+  auto expectSlimeBesideTheHero = [this] {
+    glm::vec3 gap = Data().SlimeSpriteRenderer->Object().LocalPosition() -
+                    Data().playerSpriteRenderer->Object().LocalPosition();
+    EXPECT_EQ(glm::vec2(gap), UIMazeStart::Stands::kSlimeByHero);
+  };
+  expectSlimeBesideTheHero();
+
+  // A relaunch: the window opens before its first layout, which must keep the slime there.
+  engine->Quit();
+  engine.reset();
+  Forget();
+  Start();
+  Frames(2);
+  ASSERT_EQ(DataMgr::data->jqIndex, 3);
+  EXPECT_EQ(Data().bg5Image->Colour().a, 0.0f);
+  expectSlimeBesideTheHero();
 }
 
 }  // namespace
