@@ -103,7 +103,7 @@ void Canvas::OrderForDrawing() {
         e.bounds.min = glm::max(e.bounds.min, clip->min);
         e.bounds.max = glm::min(e.bounds.max, clip->max);
       }
-      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y;
+      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y && g.ShowsAt(item.alpha);
     }
     item.drawn = e.draws;
     if (e.draws) {
