@@ -41,7 +41,15 @@ std::shared_ptr<SoundClip> SoundClip::FromFile(const std::filesystem::path& file
     if (error) *error = "sound file " + file.string() + " cannot be read";
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file: a clip of music is megabytes, too many to take a byte at a time.
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<size_t>(size));
+  if (!bytes.empty() &&
+      !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    if (error) *error = "sound file " + file.string() + " cannot be read";
+    return nullptr;
+  }
   return FromBytes(std::move(bytes), file.stem().string(), error);
 }
 

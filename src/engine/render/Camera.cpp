@@ -9,6 +9,13 @@ bool Camera::SeesLayer(int layer) const {
   return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1u) != 0;
 }
 
+void Camera::WhenEnabled() { Engine::Current().Get<Renderer>().CameraLive(*this, true); }
+
+void Camera::WhenDisabled() {
+  if (!Engine::HasCurrent()) return;
+  if (auto* renderer = Engine::Current().Find<Renderer>()) renderer->CameraLive(*this, false);
+}
+
 glm::ivec2 Camera::ScreenSize() const { return Engine::Current().Get<Renderer>().ScreenSize(); }
 
 glm::vec2 Camera::HalfExtents(glm::ivec2 screen) const {

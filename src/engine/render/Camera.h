@@ -51,6 +51,10 @@ class Camera : public Component {
   /// Raised after the camera has drawn its frame; lines queued from a listener draw over that frame.
   Signal<Camera&>& Drawn() { return drawn_; }
 
+  /// A live camera is on the renderer's list, so finding the cameras walks no scene.
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
   template <class V>
   void Fields(V& v) {
     v("orthoSize", orthoSize_);

@@ -359,11 +359,34 @@ Renderer::~Renderer() = default;
 
 void Renderer::SetScreenSize(glm::ivec2 pixels) { screen_ = glm::max(pixels, glm::ivec2(1)); }
 
+void Renderer::CameraLive(Camera& camera, bool live) {
+  std::erase(live_, &camera);
+  if (live) live_.push_back(&camera);
+}
+
+namespace {
+/// Where a component stands in scene order (an object's components before its children): the sibling
+/// index of each object from its root down, -1, then its index among the object's components.
+std::vector<int> SceneOrder(const Component& c) {
+  std::vector<int> out;
+  const auto& list = c.Object().Components();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == &c) out.push_back(static_cast<int>(i));
+  out.push_back(-1);
+  for (const SceneObject* o = &c.Object(); o; o = o->Parent()) out.push_back(o->SiblingIndex());
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
 std::vector<Camera*> Renderer::Cameras() const {
-  auto all = engine_.GetScene().FindComponents<Camera>();
+  std::vector<std::pair<std::vector<int>, Camera*>> found;
+  for (Camera* c : live_)
+    if (c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object().ActiveInHierarchy())
+      found.emplace_back(SceneOrder(*c), c);
+  std::sort(found.begin(), found.end());
   std::vector<Camera*> out;
-  for (Camera* c : all)
-    if (c->IsActiveAndEnabled()) out.push_back(c);
+  for (auto& [order, c] : found) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   return out;
 }

@@ -53,6 +53,9 @@ class Renderer : public Module {
   /// Draw calls of the last drawn frame.
   int LastDrawCalls() const { return lastDrawCalls_; }
 
+  /// Cameras report when they become live and when they stop being so.
+  void CameraLive(Camera& camera, bool live);
+
   /// The window tells the renderer that it has made its context current.
   void UseWindowContext() { windowContext_ = true; }
 
@@ -68,6 +71,7 @@ class Renderer : public Module {
   bool gpuFailed_ = false;
   int lastDrawCalls_ = 0;
   int nextId_ = 1;
+  std::vector<Camera*> live_;  // in the order they became live
   std::vector<std::pair<int, Submitter>> submitters_;
   std::vector<std::pair<int, OverlaySubmitter>> overlays_;
 };

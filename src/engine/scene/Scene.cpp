@@ -25,6 +25,7 @@ SceneObject& Scene::Create(std::string name, SceneObject* parent) {
   SceneObject& ref = *obj;
   ref.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(obj));
+  if (parent) parent->StructureChanged();
   ref.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   return ref;
 }
@@ -215,6 +216,7 @@ void Scene::MarkDestroyed(SceneObject& obj) {
 void Scene::MarkDestroyed(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  c.object_->ComponentsChanged();
   doomedComponents_.emplace_back(&c);
 }
 
@@ -264,6 +266,7 @@ void Scene::FlushDestroyed() {
       GoDormant(*c);
       if (c->created_) Guarded(*c, [c] { c->WhenDestroyed(); });
       std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
+      o.ComponentsChanged();
     }
     auto objs = std::move(doomedObjects_);
     doomedObjects_.clear();

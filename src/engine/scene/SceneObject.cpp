@@ -11,7 +11,12 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+namespace {
+std::uint64_t lastVersion = 0;  // structure and component versions, unique across objects
+}
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), structure_(++lastVersion), componentsVersion_(++lastVersion) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -53,6 +58,18 @@ void SceneObject::DetachFromParent(std::unique_ptr<SceneObject>& out) {
   if (it == list.end()) throw std::logic_error("scene object missing from its parent");
   out = std::move(*it);
   list.erase(it);
+  if (parent_) parent_->StructureChanged();
+}
+
+std::uint64_t SceneObject::LatestVersion() { return lastVersion; }
+
+void SceneObject::StructureChanged() {
+  for (SceneObject* o = this; o; o = o->parent_) o->structure_ = ++lastVersion;
+}
+
+void SceneObject::ComponentsChanged() {
+  componentsVersion_ = ++lastVersion;
+  StructureChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
@@ -66,6 +83,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   DetachFromParent(self);
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  if (parent) parent->StructureChanged();
   if (keepWorld) {
     glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
     localScale_ = glm::vec3(parentScale.x ? scale.x / parentScale.x : scale.x,
@@ -95,6 +113,7 @@ void SceneObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  if (parent_) parent_->StructureChanged();
   MarkTransformDirty();  // draw order of siblings follows their index
 }
 
@@ -223,6 +242,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> c, std::uint16_t hooks
   ref.order_ = order;
   ref.sequence_ = scene_->NextSequence();
   components_.push_back(std::move(c));
+  ComponentsChanged();
   if (activeInHierarchy_) {
     Scene::Awaken(ref);
     scene_->GoLive(ref);

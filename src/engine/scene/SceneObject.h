@@ -95,6 +95,14 @@ class SceneObject final : public Lifetime {
   template <class T>
   T* GetInParent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// Changes whenever a child or a component is added, removed, reordered or marked destroyed on this
+  /// object or anywhere below it; caches of a subtree (the interface's tree walk) key on it. Versions
+  /// are unique across objects, so one kept from an object since freed matches no other.
+  std::uint64_t StructureVersion() const { return structure_; }
+  /// Changes whenever this object's own components are added, removed or marked destroyed.
+  std::uint64_t ComponentsVersion() const { return componentsVersion_; }
+  /// The latest of every object's versions: changes whenever any object's structure changes.
+  static std::uint64_t LatestVersion();
 
  private:
   friend class Scene;
@@ -103,6 +111,9 @@ class SceneObject final : public Lifetime {
   void RefreshActivity(bool parentActive);
   void MarkTransformDirty();
   void DetachFromParent(std::unique_ptr<SceneObject>& out);
+  /// Bumps the structure version of this object and its ancestors.
+  void StructureChanged();
+  void ComponentsChanged();
 
   Scene* scene_;
   std::string name_;
@@ -120,6 +131,8 @@ class SceneObject final : public Lifetime {
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
   mutable unsigned version_ = 1;
+  std::uint64_t structure_;
+  std::uint64_t componentsVersion_;
 };
 
 // ---- templates

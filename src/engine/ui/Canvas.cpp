@@ -34,12 +34,17 @@ bool Canvas::DrawsFor(const Camera& camera) const {
 
 void Canvas::Refresh(glm::ivec2 screen) {
   screen_ = screen;
-  auto* scaler = Get<CanvasScaler>();
+  if (ownComponents_ != Object().ComponentsVersion()) {
+    if (!Get<RectBox>()) Object().Add<RectBox>();
+    scaler_ = Get<CanvasScaler>();
+    box_ = Get<RectBox>();
+    ownComponents_ = Object().ComponentsVersion();
+  }
+  CanvasScaler* scaler = scaler_;
   float scale = scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFor(screen) : scaleFactor_;
   if (!(scale > 0)) scale = 1;
   effectiveScale_ = scale;
-  RectBox* box = Get<RectBox>();
-  if (!box) box = &Object().Add<RectBox>();
+  RectBox* box = box_;
   glm::vec2 size = glm::vec2(screen) / scale;
   SceneObject& o = Object();
   if (renderMode_ == engine::RenderMode::ScreenOverlay) {
@@ -52,9 +57,17 @@ void Canvas::Refresh(glm::ivec2 screen) {
     box->Drive(size, {0.5f, 0.5f});
   }
   items_.clear();
-  index_.clear();
+  if (indexed_) index_.clear();
+  indexed_ = false;
   drawOrdered_ = false;
-  Walk(o, std::nullopt, 1, true, true);
+  if (nodesVersion_ != o.StructureVersion()) {
+    nodes_.clear();
+    graphics_.clear();
+    BuildNodes(o);
+    nodesVersion_ = o.StructureVersion();
+  }
+  RectBox::LayoutPass pass;
+  Walk(0, nullptr, nullptr, 1, true, true);
 }
 
 void Canvas::OrderForDrawing() {
@@ -90,7 +103,7 @@ void Canvas::OrderForDrawing() {
         e.bounds.min = glm::max(e.bounds.min, clip->min);
         e.bounds.max = glm::min(e.bounds.max, clip->max);
       }
-      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y;
+      e.draws = e.bounds.min.x < e.bounds.max.x && e.bounds.min.y < e.bounds.max.y && g.ShowsAt(item.alpha);
     }
     item.drawn = e.draws;
     if (e.draws) {
@@ -118,35 +131,59 @@ void Canvas::OrderForDrawing() {
   for (size_t k = 0; k < sortedScratch_.size(); ++k) items_[sortedScratch_[k].index].drawSequence = base + k;
 }
 
-void Canvas::Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable,
+void Canvas::BuildNodes(SceneObject& obj) {
+  size_t at = nodes_.size();
+  nodes_.push_back(
+      {&obj, obj.Get<RectBox>(), obj.Get<CanvasGroup>(), obj.Get<ClipBox>(), graphics_.size(), 0, 0});
+  for (auto& c : obj.Components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) graphics_.push_back(g);
+  nodes_[at].graphicsEnd = graphics_.size();
+  for (size_t i = 0; i < obj.ChildCount(); ++i) BuildNodes(*obj.Child(i));
+  nodes_[at].end = nodes_.size();
+}
+
+void Canvas::Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float alpha, bool interactable,
                   bool blocks) {
+  const Node& n = nodes_[node];
+  SceneObject& obj = *n.object;
   if (!obj.ActiveInHierarchy() || obj.IsDestroyed()) return;
-  // Lays out every box, so that positions read after the late phase are current.
-  if (auto* box = obj.Get<RectBox>()) box->LayoutVersion();
-  if (auto* g = obj.Get<CanvasGroup>(); g && g->IsActiveAndEnabled()) {
+  // Lays out every box, so that positions read after the late phase are current. Below the canvas the
+  // nodes know each box's parent box.
+  if (n.box) node == 0 ? n.box->LayoutVersion() : n.box->LayoutVersionUnder(parentBox);
+  if (CanvasGroup* g = n.group; g && g->IsActiveAndEnabled()) {
     alpha *= g->Alpha();
     interactable = interactable && g->Interactable();
     blocks = blocks && g->BlocksHits();
   }
-  if (auto* c = obj.Get<ClipBox>(); c && c->IsActiveAndEnabled())
-    if (auto* box = obj.Get<RectBox>()) {
-      UiRect r = box->WorldRect();
-      ClipRect mine{r.min, r.max};
+  ClipRect mine;
+  if (ClipBox* c = n.clipBox; c && c->IsActiveAndEnabled())
+    if (n.box) {
+      UiRect r = n.box->WorldRect();
+      mine = {r.min, r.max};
       if (clip) {
         mine.min = glm::max(mine.min, clip->min);
         mine.max = glm::max(mine.min, glm::min(mine.max, clip->max));
       }
-      clip = mine;
+      clip = &mine;
     }
-  for (auto& c : obj.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
-      index_[g] = items_.size();
-      items_.push_back({g, clip, alpha, interactable, blocks, 0});
+  for (size_t i = n.graphicsBegin; i < n.graphicsEnd; ++i)
+    if (Graphic* g = graphics_[i]; g->IsActiveAndEnabled()) {
+      CanvasItem& item = items_.emplace_back();
+      item.graphic = g;
+      if (clip) item.clip = *clip;
+      item.alpha = alpha;
+      item.interactable = interactable;
+      item.blocksHits = blocks;
     }
-  for (size_t i = 0; i < obj.ChildCount(); ++i) Walk(*obj.Child(i), clip, alpha, interactable, blocks);
+  for (size_t child = node + 1; child < n.end; child = nodes_[child].end)
+    Walk(child, n.box, clip, alpha, interactable, blocks);
 }
 
 const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
+  if (!indexed_) {
+    for (size_t i = 0; i < items_.size(); ++i) index_[items_[i].graphic] = i;
+    indexed_ = true;
+  }
   auto it = index_.find(&g);
   return it == index_.end() ? nullptr : &items_[it->second];
 }
@@ -214,17 +251,26 @@ Canvases::~Canvases() {
 
 void Canvases::Add(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+  rootsVersion_ = 0;
 }
 
-void Canvases::Remove(Canvas& c) { std::erase(canvases_, &c); }
+void Canvases::Remove(Canvas& c) {
+  std::erase(canvases_, &c);
+  rootsVersion_ = 0;
+}
 
 std::vector<Canvas*> Canvases::Sorted() const {
-  std::vector<Canvas*> out;
-  for (Canvas* c : canvases_) {
-    SceneObject* p = c->Object().Parent();
-    bool nested = p && p->GetInParent<Canvas>();
-    if (!nested) out.push_back(c);
+  // Whether a canvas is nested changes only with the tree or the components in it.
+  if (rootsVersion_ != SceneObject::LatestVersion()) {
+    roots_.clear();
+    for (Canvas* c : canvases_) {
+      SceneObject* p = c->Object().Parent();
+      bool nested = p && p->GetInParent<Canvas>();
+      if (!nested) roots_.push_back(c);
+    }
+    rootsVersion_ = SceneObject::LatestVersion();
   }
+  std::vector<Canvas*> out = roots_;
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   return out;

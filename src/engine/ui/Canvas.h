@@ -30,6 +30,10 @@
 
 namespace engine {
 
+class CanvasGroup;
+class CanvasScaler;
+class ClipBox;
+
 enum class RenderMode { ScreenOverlay = 0, Camera = 1 };
 STEW_ENUM_NAMES(RenderMode, {RenderMode::ScreenOverlay, "screenOverlay"}, {RenderMode::Camera, "camera"})
 
@@ -90,7 +94,20 @@ class Canvas : public Component {
 
  private:
   friend class Canvases;
-  void Walk(SceneObject& obj, std::optional<ClipRect> clip, float alpha, bool interactable, bool blocks);
+  /// The tree below the canvas in walk order, with each object's interface components, kept until the
+  /// tree's structure changes: the walk then runs every frame without looking components up.
+  struct Node {
+    SceneObject* object;
+    RectBox* box;
+    CanvasGroup* group;
+    ClipBox* clipBox;
+    size_t graphicsBegin, graphicsEnd;  // into graphics_
+    size_t end;                         // one past the last node of its subtree
+  };
+  void BuildNodes(SceneObject& obj);
+  /// `clip` by pointer (null for none): an optional passed down by value stalls every call.
+  void Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float alpha, bool interactable,
+            bool blocks);
   /// Sets each item's drawSequence, once per refresh.
   void OrderForDrawing();
 
@@ -100,8 +117,16 @@ class Canvas : public Component {
   float scaleFactor_ = 1;
   float effectiveScale_ = 1;
   glm::ivec2 screen_{1920, 1080};
+  // The object's scaler and box, looked up again when its components change.
+  std::uint64_t ownComponents_ = 0;
+  CanvasScaler* scaler_ = nullptr;
+  RectBox* box_ = nullptr;
+  std::vector<Node> nodes_;
+  std::vector<Graphic*> graphics_;
+  std::uint64_t nodesVersion_ = 0;  // versions start at 1
   std::vector<CanvasItem> items_;
-  std::unordered_map<const Graphic*, size_t> index_;
+  mutable std::unordered_map<const Graphic*, size_t> index_;  // made on first use after each walk
+  mutable bool indexed_ = false;
   std::uint64_t firstSequence_ = 0;
   bool drawOrdered_ = false;
   struct DrawEntry {
@@ -201,6 +226,9 @@ class Canvases : public Module {
  private:
   Engine& engine_;
   std::vector<Canvas*> canvases_;
+  // The root canvases among them, in the same order, as of the scene's latest version.
+  mutable std::vector<Canvas*> roots_;
+  mutable std::uint64_t rootsVersion_ = 0;
   ToWorld toWorld_;
   ToPixels toPixels_;
   int lateId_ = 0;

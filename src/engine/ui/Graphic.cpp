@@ -1,5 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -54,14 +58,31 @@ const std::vector<Vertex>& Graphic::Mesh() {
   for (auto& c : Object().Components())
     if (auto* effect = dynamic_cast<MeshEffect*>(c.get()))
       if (effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh_);
+  meshAlpha_ = 0;
   if (!mesh_.empty()) {
     meshBounds_ = {glm::vec2(mesh_[0].position), glm::vec2(mesh_[0].position)};
     for (const Vertex& v : mesh_) {
       meshBounds_.min = glm::min(meshBounds_.min, glm::vec2(v.position));
       meshBounds_.max = glm::max(meshBounds_.max, glm::vec2(v.position));
+      meshAlpha_ = std::max(meshAlpha_, v.colour.a);
     }
   }
   return mesh_;
+}
+
+bool Graphic::ShowsAt(float alpha) {
+  // The sprite shaders give out texture alpha times vertex alpha; other shaders and blendings may show
+  // without it.
+  if (material_) {
+    const std::string& shader = material_->Shader();
+    bool sprite = shader == "Sprite" || shader == "Sprite/Grey" || shader == "Sprite/Flash";
+    if (!sprite || material_->Ints().count("_SrcBlend") || material_->Ints().count("_DstBlend")) return true;
+  }
+  if (Mesh().size() < 4) return false;
+  // As SubmitTo works out a vertex's alpha, for the highest one.
+  glm::vec4 mul = tint_ * glm::vec4(1, 1, 1, alpha);
+  float highest = (glm::vec4(glm::u8vec4(0, 0, 0, meshAlpha_)) * mul + 0.5f).a;
+  return glm::clamp(highest, 0.0f, 255.0f) >= 1.0f;
 }
 
 std::optional<UiRect> Graphic::MeshWorldBounds() {

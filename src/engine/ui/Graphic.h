@@ -54,6 +54,9 @@ class Graphic : public Drawable {
   virtual bool OnePage() { return true; }
   /// Bounds of Mesh() in world units; empty for an empty mesh.
   std::optional<UiRect> MeshWorldBounds();
+  /// Whether drawing at `alpha` (a canvas group's) can change the picture: false when every vertex
+  /// would get no alpha and the material blends by it, so that the graphic needs no draw call.
+  bool ShowsAt(float alpha);
 
   RectBox& Box();
   /// The root canvas above this graphic, or null.
@@ -96,7 +99,8 @@ class Graphic : public Drawable {
   unsigned seenLayout_ = 0;
   int builds_ = 0;
   std::vector<Vertex> mesh_;
-  UiRect meshBounds_;  // local units
+  UiRect meshBounds_;           // local units
+  std::uint8_t meshAlpha_ = 0;  // the highest vertex alpha
   std::vector<Vertex> scratch_;
 };
 

@@ -10,9 +10,30 @@ void RectBox::Drive(glm::vec2 size, glm::vec2 pivot) {
   pivot_ = pivot;
 }
 
+RectBox::LayoutPass::LayoutPass() { pass_ = ++lastPass_; }
+
+RectBox::LayoutPass::~LayoutPass() { pass_ = 0; }
+
 void RectBox::Update() {
+  if (pass_ != 0 && donePass_ == pass_) return;
   SceneObject* parentObject = Object().Parent();
-  RectBox* parent = driven_ || !parentObject ? nullptr : parentObject->Get<RectBox>();
+  if (parentObject &&
+      (parentObject != parentObject_ || parentObject->ComponentsVersion() != parentComponents_)) {
+    parentObject_ = parentObject;
+    parentComponents_ = parentObject->ComponentsVersion();
+    parentBox_ = parentObject->Get<RectBox>();
+  }
+  Update(parentObject ? parentBox_ : nullptr);
+}
+
+unsigned RectBox::LayoutVersionUnder(RectBox* parent) {
+  if (pass_ == 0 || donePass_ != pass_) Update(parent);
+  return version_;
+}
+
+void RectBox::Update(RectBox* parentBox) {
+  donePass_ = pass_;
+  RectBox* parent = driven_ ? nullptr : parentBox;
   unsigned parentVersion = parent ? parent->LayoutVersion() : 0;
   Inputs now{anchorMin_, anchorMax_,    pivot_,  anchoredPosition_, sizeDelta_,
              parent,     parentVersion, driven_, drivenSize_};
@@ -73,7 +94,12 @@ UiRect RectBox::WorldRect() {
 }
 
 glm::vec2 RectBox::WorldToLocal(glm::vec2 world) const {
-  return glm::vec2(Object().InverseTransformPoint({world, 0}));
+  const SceneObject& o = Object();
+  if (inverseVersion_ != o.TransformVersion()) {
+    inverse_ = o.WorldToLocal();
+    inverseVersion_ = o.TransformVersion();
+  }
+  return glm::vec2(inverse_ * glm::vec4(world, 0.0f, 1.0f));  // as InverseTransformPoint works it out
 }
 
 bool RectBox::ContainsWorld(glm::vec2 world) { return Rect().Contains(WorldToLocal(world)); }

@@ -3,6 +3,7 @@
 // position and size delta. It owns its object's local x and y (z is left alone). The rectangle is worked
 // out on demand and again only when an input or the parent's rectangle changed.
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -49,8 +50,21 @@ class RectBox : public Component {
 
   /// Changes whenever the rectangle's size or pivot changes (graphics rebuild on it).
   unsigned LayoutVersion();
+  /// As LayoutVersion, for a walk down a tree whose structure has not changed since it looked up
+  /// `parent`, the box of this object's parent (null when it has none).
+  unsigned LayoutVersionUnder(RectBox* parent);
   /// How often the rectangle was worked out (for tests of the caching).
   int Rebuilds() const { return rebuilds_; }
+
+  /// While one lives, each box works out its rectangle at most once: a canvas's walk lays out its tree
+  /// top down, and nothing in it changes what a box's rectangle comes from once that box is done.
+  class LayoutPass {
+   public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+  };
 
   /// A canvas drives its own box: a fixed size, no parent, its transform left to the canvas.
   void Drive(glm::vec2 size, glm::vec2 pivot);
@@ -68,8 +82,15 @@ class RectBox : public Component {
 
  private:
   void Update();
+  void Update(RectBox* parent);
 
+  // What a layout reads comes first, so that a box found unchanged costs few cache lines.
   glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, anchoredPosition_{0}, sizeDelta_{100};
+  static inline std::uint64_t pass_ = 0;  // the live LayoutPass, 0 for none
+  static inline std::uint64_t lastPass_ = 0;
+  std::uint64_t donePass_ = 0;
+  unsigned version_ = 1;
+  bool computed_ = false;
   bool driven_ = false;
   glm::vec2 drivenSize_{0};
 
@@ -83,11 +104,16 @@ class RectBox : public Component {
     bool operator==(const Inputs&) const = default;
   };
   Inputs seen_{};
-  bool computed_ = false;
   UiRect rect_;
   glm::vec2 position_{0};
-  unsigned version_ = 1;
   int rebuilds_ = 0;
+  // The parent's box, looked up again when the parent or its components change.
+  const SceneObject* parentObject_ = nullptr;
+  std::uint64_t parentComponents_ = 0;
+  RectBox* parentBox_ = nullptr;
+  // The world-to-local matrix as of the object's transform version (the hit test asks every frame).
+  mutable glm::mat4 inverse_{1.0f};
+  mutable unsigned inverseVersion_ = 0;
 };
 
 }  // namespace engine

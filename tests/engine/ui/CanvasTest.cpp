@@ -1,4 +1,5 @@
 #include "engine/render/Batches.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
@@ -133,6 +134,49 @@ TEST_F(CanvasTest, GraphicsBatchByPageWhereNothingBetweenOverlaps) {
     root.Destroy();
     scene.FlushDestroyed();
   }
+}
+
+// A graphic that would draw with no alpha at all changes nothing on screen: it takes no draw call and
+// splits no batch, unless its material may show without alpha.
+TEST_F(CanvasTest, GraphicsThatWouldDrawNoAlphaTakeNoDrawCall) {
+  auto page = [](int id) {
+    auto p = std::make_shared<engine::AtlasPage>();
+    p->id = id;
+    auto s = std::make_shared<engine::Sprite>();
+    s->page = std::move(p);
+    return engine::SpriteRef(s);
+  };
+  auto a = page(1), b = page(2);
+  auto image = [&](glm::vec2 at, const engine::SpriteRef& sprite, SceneObject* parent = nullptr) -> Image& {
+    auto& i = Box("n", at, {100, 100}, parent).Add<Image>();
+    i.SetSprite(sprite);
+    return i;
+  };
+  image({100, 100}, a);
+  SceneObject& group = Box("group", {110, 100}, {100, 100});
+  auto& fade = group.Add<engine::CanvasGroup>();
+  Image& faded = image({50, 50}, b, &group);  // between the two on page a, overlapping both
+  image({120, 100}, a);
+  auto batches = [&] {
+    DrawList list;
+    canvases.SubmitOverlay(list, {1920, 1080});
+    list.Sort();
+    std::vector<int> out;
+    for (const engine::Batch& batch : engine::MakeBatches(list)) out.push_back(batch.page->id);
+    return out;
+  };
+  EXPECT_EQ(batches(), (std::vector<int>{1, 2, 1}));
+  faded.SetColour({1, 1, 1, 0});
+  EXPECT_EQ(batches(), (std::vector<int>{1}));
+  faded.SetColour({1, 1, 1, 1});
+  fade.SetAlpha(0.001f);  // rounds to no alpha
+  EXPECT_EQ(batches(), (std::vector<int>{1}));
+  fade.SetAlpha(0.003f);  // one step of alpha
+  EXPECT_EQ(batches(), (std::vector<int>{1, 2, 1}));
+  fade.SetAlpha(0);
+  engine::Material own("Unlit/VertexColour");
+  faded.SetMaterial(&own);
+  EXPECT_EQ(batches(), (std::vector<int>{1, 2, 1})) << "another shader may show without alpha";
 }
 
 TEST_F(CanvasTest, NestedGroupsMultiplyAlphaWithoutRebuilding) {
