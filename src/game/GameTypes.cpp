@@ -8,6 +8,7 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Map/UIMap.h"
+#include "game/MapScripts/MapManager.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
   RegisterManagerTypes();
   RegisterRenderLayerTypes();
   RegisterMapTypes();
+  RegisterMapScriptsTypes();
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
