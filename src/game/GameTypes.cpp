@@ -5,6 +5,7 @@
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Dialogue/UIDialogue.h"
+#include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Map/UIMap.h"
@@ -21,6 +22,7 @@ namespace game {
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<MazeFightManager>();
   engine::ComponentTypes::Register<Restaurant>();
+  engine::ComponentTypes::Register<MoveScript>();
   RegisterBuffTypes();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
