@@ -207,20 +207,31 @@ void RenderObject::UpdateDir() {
 
 // ---- turning
 
+float RenderObject::FacingX() const {
+  if (turning_) return isFlip ? -faceSize_ : faceSize_;
+  return Object().LocalScale().x;
+}
+
 void RenderObject::TurnTo(float x, bool settle) {
   engine::SceneObject& object = Object();
-  engine::Ref<RenderObject> self_(*this);
-  TheTweens().Scale(object, glm::vec2(x, object.LocalScale().y), 0.1f).OnComplete([self_, x, settle] {
-    RenderObject* view = self_.GetOrNull();
-    if (!view) return;
-    if (settle) view->Object().SetLocalScale(glm::vec3(x, 1, 1));
-    // Every turn keeps the flag true to the scale, so a path turn after an idle turn is not skipped.
-    view->isFlip = x < 0;
-  });
+  // The flag says where it is turning to from the start, so that a turn asked while this one runs (a
+  // walk set off from an arrival's idle turn) is judged by it and not by a scale half way.
+  isFlip = x < 0;
+  faceSize_ = std::fabs(x);
+  turning_ = true;
+  engine::Ref<RenderObject> view(*this);
+  TheTweens()
+      .Scale(object, glm::vec2(x, object.LocalScale().y), 0.1f)
+      .OnComplete([view, x, settle] {
+        if (settle && view) view->Object().SetLocalScale(glm::vec3(x, 1, 1));
+      })
+      .OnKill([view, x] {
+        if (view && view->isFlip == (x < 0)) view->turning_ = false;
+      });
 }
 
 void RenderObject::RoleTurn(glm::vec3 from, glm::vec3 to) {
-  const float s = std::fabs(Object().LocalScale().x);
+  const float s = std::fabs(FacingX());
   if (from.x < to.x && isFlip)
     TurnTo(s, true);
   else if (from.x > to.x && !isFlip)
@@ -281,7 +292,7 @@ void RenderObject::PlayAnimator(AnName anName, Direction dir, Callback callback)
 void RenderObject::PlayNormalAn(const std::string& name, Direction dir, Callback callback) {
   if (dir == Direction::None) dir = curDir;
   Play(SetName() + name, std::move(callback));
-  const float x = Object().LocalScale().x;
+  const float x = FacingX();
   const float s = std::fabs(x);
   if (dir == Direction::Right && x < 0)
     TurnTo(s, true);
@@ -290,7 +301,7 @@ void RenderObject::PlayNormalAn(const std::string& name, Direction dir, Callback
 }
 
 void RenderObject::PlaySpecialAn(const std::string& name, Direction dir, Callback callback) {
-  const float x = Object().LocalScale().x;
+  const float x = FacingX();
   const float s = std::fabs(x);
   switch (dir) {
     case Direction::Forward:
@@ -315,7 +326,7 @@ void RenderObject::PlaySpecialAn(const std::string& name, Direction dir, Callbac
 void RenderObject::PlayAnimatorWithName(const std::string& name, Direction dir, Callback callback) {
   if (dir == Direction::None) return;
   Play(name, std::move(callback));
-  const float x = Object().LocalScale().x;
+  const float x = FacingX();
   const float s = std::fabs(x);
   if (dir == Direction::Left && x > 0)
     TurnTo(-s, false);

@@ -139,6 +139,8 @@ class RenderObject : public engine::Component {
   void Play(const std::string& clip, Callback callback);
   /// Tweens the horizontal scale to `x` in 0.1 s; with `settle` the scale is (x, 1, 1) at its end.
   void TurnTo(float x, bool settle);
+  /// The horizontal scale it shows, or the one it is turning to.
+  float FacingX() const;
   void RoleTurn(glm::vec3 from, glm::vec3 to);
   std::vector<glm::vec3> PlanPath(glm::ivec3 toPos);
   void StartPath(int moveMode, Callback callback);
@@ -148,6 +150,8 @@ class RenderObject : public engine::Component {
   bool Step(glm::vec3 to);
 
   std::weak_ptr<LogicObject> logicObj_;
+  bool turning_ = false;
+  float faceSize_ = 1;
 };
 
 }  // namespace game

@@ -189,6 +189,32 @@ TEST_F(RenderObjectTest, AWalkToItsOwnCellOrWithoutALogicObjectGoesNowhere) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST_F(RenderObjectTest, ThePlanningHelpersAnswerAsAWalkWould) {
+  Draw({"...", "..."});
+  RenderObject& view = View({1, 0}, false);
+  EXPECT_TRUE(view.CheckDis({1, 0, 0}));
+  EXPECT_FALSE(view.CheckDis({2, 1, 0}));
+  EXPECT_EQ(view.path.size(), 3u);
+  struct Case {
+    int mode, index, count;
+    bool arrived;
+  };
+  for (Case c : std::vector<Case>{{1, 1, 2, true},
+                                  {1, 1, 3, false},
+                                  {1, 2, 3, true},
+                                  {2, 1, 3, true},
+                                  {2, 1, 4, false},
+                                  {3, 9, 2, false}}) {
+    view.curMoveMode = c.mode;
+    EXPECT_EQ(view.IsArrivalTarget(c.index, c.count), c.arrived)
+        << c.mode << " " << c.index << "/" << c.count;
+  }
+  EXPECT_EQ(view.GetDir(Centre(0, 1)), Direction::Forward) << "up counts before sideways";
+  EXPECT_EQ(view.GetDir(Centre(2, -1)), Direction::Back);
+  EXPECT_EQ(view.GetDir(Centre(0, 0)), Direction::Left);
+  EXPECT_EQ(view.GetDir(Centre(1, 0)), Direction::Right) << "its own point";
+}
+
 TEST_F(RenderObjectTest, EachCellSetsTheSpeedOfTheStepLeavingIt) {
   Draw({".....", "bbbbb", "====="});
   std::vector<int> frames;
@@ -225,6 +251,20 @@ TEST_F(RenderObjectTest, AWalkTurnsByTheSignOfItsScale) {
   Frames(8);
   EXPECT_FLOAT_EQ(view.Object().LocalScale().x, 1);
   EXPECT_EQ(view.Object().LocalScale().y, 1);
+
+  // An arrival's idle turn to the right is still running when the next leftward walk sets off.
+  Frames(30);
+  done = false;
+  bool first = false;
+  view.MoveTo({1, 1, 0}, 1, [&] {
+    first = true;
+    view.MoveTo({0, 1, 0}, 1, [&] { done = true; });
+  });
+  FramesUntil(first);
+  Frames(10);
+  EXPECT_EQ(view.Object().LocalScale(), glm::vec3(-1, 1, 1)) << "walking left, at full size";
+  EXPECT_TRUE(view.isFlip);
+  FramesUntil(done);
 }
 
 TEST_F(RenderObjectTest, AFollowPlansAgainAtTheNextSegmentEnd) {
