@@ -5,9 +5,11 @@
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Dialogue/UIDialogue.h"
+#include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Map/UIMap.h"
+#include "game/MapScripts/MapManager.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
@@ -20,6 +22,7 @@ namespace game {
 void RegisterGameTypes() {
   engine::ComponentTypes::Register<MazeFightManager>();
   engine::ComponentTypes::Register<Restaurant>();
+  engine::ComponentTypes::Register<MoveScript>();
   RegisterBuffTypes();
   RegisterColliderDemoTypes();
   RegisterDataTypes();
@@ -27,6 +30,7 @@ void RegisterGameTypes() {
   RegisterManagerTypes();
   RegisterRenderLayerTypes();
   RegisterMapTypes();
+  RegisterMapScriptsTypes();
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();

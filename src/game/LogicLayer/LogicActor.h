@@ -8,28 +8,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Config/ConfigEnums.h"
+#include "game/LogicLayer/LogicObject.h"
 #include "math/FixInt/VInt.h"
 
 namespace game {
 
 class Buff;
 
-/// The root of the logic objects: the fight events a fighter answers, all empty here.
-class LogicBehaviour {
- public:
-  virtual ~LogicBehaviour() = default;
-  virtual void FightStart() {}
-  virtual void FightEnd() {}
-  virtual void BeforeAtkAction() {}
-  virtual void NormalAtkAction() {}
-  virtual void AfterAtkAction() {}
-  virtual void HurtAction() {}
-  virtual void DieAction() {}
-  virtual void KillEnemyAction() {}
-  virtual void HitEnemyAction() {}
-};
-
-class LogicActor : public LogicBehaviour, public std::enable_shared_from_this<LogicActor> {
+class LogicActor : public LogicObject, public std::enable_shared_from_this<LogicActor> {
  public:
   RoleTeam roleTeam = RoleTeam::None;
   bool isDie = false;

@@ -15,6 +15,7 @@
 #include "framework/Tool/Resource/PathManager.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/LogicLayer/HeroLogic.h"
+#include "game/RenderLayer/RenderObject.h"
 
 namespace game {
 
@@ -229,7 +230,10 @@ void HeroRender::WhenDestroyed() {
   if (auto logic = HeroLogic.lock(); logic && logic->render == this) logic->render = nullptr;
 }
 
-void RegisterRenderLayerTypes() { engine::ComponentTypes::Register<HeroRender>(); }
+void RegisterRenderLayerTypes() {
+  engine::ComponentTypes::Register<HeroRender>();
+  engine::ComponentTypes::Register<RenderObject>();
+}
 
 void HeroRender::PlayDie() {
   if (framework::FrameAnimator* shown = Shown()) shown->Stop();
