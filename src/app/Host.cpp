@@ -55,6 +55,7 @@ Host::Host(const Options& options, std::filesystem::path packageDir, Mode mode)
 Host::~Host() {
   framework::UIModule::Instance().Reset();  // its windows belong to this engine's scene
   engine_.reset();
+  game::DataMgr::Reset();  // the data service is static: a second host in one process loads its own save
   engine::Log::CloseFile();
 }
 

@@ -61,6 +61,21 @@ TEST(Host, TheTitleShowsAndQuittingRunsTheQuitHooks) {
   EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
+// A restart in one process, as the tests and the random play make it: the second game loads the save the
+// first one left, with no trace of the first one's roles.
+TEST(Host, ASecondHostInOneProcessStartsClean) {
+  TempDir dir;
+  engine::LogCapture log;
+  for (int run = 0; run < 2; ++run) {
+    app::Host host(Headless(dir.path), STEW_PACKAGE_DIR, app::Host::Mode::Headless);
+    host.Start();
+    host.Frame(1.0 / 60);
+    host.Quit();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
 TEST(Host, ShotsHoldAtEveryAspect) {
   TempDir dir;
   for (glm::ivec2 size : {glm::ivec2(1440, 1080), glm::ivec2(1920, 1080), glm::ivec2(2520, 1080)}) {

@@ -1,11 +1,15 @@
 // The shipped kitchen: every recipe cooks to its dish from its ingredients in any order, a larger recipe
-// is not hidden by a smaller one inside it, and every food combination is found from its dishes.
+// is not hidden by a smaller one inside it, every food combination is found from its dishes, and the
+// fight window's recipe book shows the recipes the game loads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "DataMgr/DataMgrFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Config/ConfigConter.h"
+#include "game/UI/FightWindowFixture.h"
 
 namespace {
 
@@ -80,6 +84,37 @@ TEST_F(CookingContentTest, EveryFoodCombinationIsFoundFromItsDishes) {
     }
   }
   EXPECT_FALSE(DataMgr::FoodComboCheck({nullptr, nullptr, nullptr}));
+}
+
+using RecipeBookTest = stewtest::FightWindowTest;
+
+// The book is laid out by hand; it must show each recipe record as loaded: its ingredients' icons in
+// order, its dish's icon and name, and no recipe the records lack.
+TEST_F(RecipeBookTest, TheFightWindowsRecipeBookShowsEveryRecipeRecordAsLoaded) {
+  Start();
+  OpenFight();
+  engine::SceneObject* entries = window->nodula->FindDeep("Entries");
+  ASSERT_TRUE(entries);
+  const auto& book = DataMgr::data->recipeDic;
+  ASSERT_EQ(book.Size(), 6u);
+  EXPECT_EQ(entries->ChildCount(), book.Size());
+  for (const auto& [id, recipe] : book) {
+    SCOPED_TRACE(id);
+    auto record = ConfigConter::LoadRecipeConfig(id);
+    ASSERT_TRUE(record);
+    engine::SceneObject* entry = entries->Find("Recipe" + std::to_string(id));
+    ASSERT_TRUE(entry);
+    for (size_t i = 0; i < record->ingredients.size(); ++i) {
+      engine::SceneObject* icon = entry->Find("Ingredient" + std::to_string(i));
+      ASSERT_TRUE(icon) << i;
+      EXPECT_EQ(icon->Get<engine::Image>()->SpriteName(), record->ingredients[i].Get()->ICon) << i;
+    }
+    EXPECT_FALSE(entry->Find("Ingredient" + std::to_string(record->ingredients.size())));
+    auto dish = record->food.Get();
+    ASSERT_TRUE(dish);
+    EXPECT_EQ(entry->Find("Dish")->Get<engine::Image>()->SpriteName(), dish->ICon);
+    EXPECT_EQ(entry->Find("DishName")->Get<engine::Text>()->String(), dish->Name);
+  }
 }
 
 }  // namespace

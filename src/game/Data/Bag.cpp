@@ -150,10 +150,10 @@ bool Bag::HasResolvent() const {
   return std::any_of(Items.begin(), Items.end(), [](const Item& i) { return i.type == ItemType::解析物; });
 }
 
-Item* Bag::GetResolvent() {
-  for (Item& i : Items)
-    if (i.type == ItemType::解析物) return &i;
-  return nullptr;
+std::optional<Item> Bag::GetResolvent() const {
+  for (const Item& i : Items)
+    if (i.type == ItemType::解析物) return i;
+  return std::nullopt;
 }
 
 }  // namespace game

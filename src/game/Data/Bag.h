@@ -3,6 +3,7 @@
 // Adding tops up the first stacks of the id that are not full, then opens new stacks; using takes from
 // the oldest stacks first. A full bag drops what it cannot hold and says so in a toast.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,8 @@ struct Bag {
   bool BagHasItems(const std::vector<Item>& items) const;
   bool IsFull() const { return curGridCount == maxGridCount; }
   bool HasResolvent() const;
-  /// The first analysable stack, or null.
-  Item* GetResolvent();
+  /// A copy of the first analysable stack, or none: a pointer into Items would not survive a change.
+  std::optional<Item> GetResolvent() const;
 
   template <class V>
   void Fields(V& v) {

@@ -1,5 +1,7 @@
 #include "game/Data/PlayerData.h"
 
+#include <algorithm>
+
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Config/ConfigConter.h"
 
@@ -52,6 +54,21 @@ void PlayerData::UpdateRoleData() {
       patsData->Add(pet->roleID, pet);
     }
   }
+}
+
+void PlayerData::RepairSaved() {
+  std::vector<RoleData*> seen;
+  auto repair = [&seen](const std::shared_ptr<RoleData>& role) {
+    if (!role || std::find(seen.begin(), seen.end(), role.get()) != seen.end()) return;
+    seen.push_back(role.get());
+    role->RepairSaved();
+  };
+  repair(player);
+  repair(mazePat);
+  repair(mazeTempData);
+  for (const auto* dic : {&dicRoleData, &patsData})
+    if (*dic)
+      for (const auto& [id, role] : **dic) repair(role);
 }
 
 void PlayerData::UpdateMazeData() {

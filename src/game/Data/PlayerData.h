@@ -160,7 +160,8 @@ struct AdvData {
 /// Role records by roleID.
 using RoleDic = engine::OrderedMap<int, std::shared_ptr<RoleData>>;
 
-struct PlayerData {
+/// Held through a shared pointer (the data service's), so that pending loads can tell it is gone.
+struct PlayerData : std::enable_shared_from_this<PlayerData> {
   static constexpr int kCurrentVersion = 1;
   static constexpr int kPlayerConfig = 1;
   static constexpr int kPetConfig = 15;
@@ -185,15 +186,21 @@ struct PlayerData {
   std::optional<RoleDic> patsData;
   std::shared_ptr<RoleData> mazeTempData;
 
+  PlayerData() = default;
+
   /// Makes what an older or new save lacks: the role registry, the player (role config 1, "小饭", id 0)
   /// and the pets with the maze pet (role config 15, "小蓝", id 1). A missing configuration is logged
   /// and leaves its record unset, to be made at the next upgrade. The maze combatants are the data
   /// service's.
   void UpdateRoleData();
+  /// Holds every role record's values within range (RoleData::RepairSaved); a record shared by two
+  /// fields is seen once.
+  void RepairSaved();
   /// Makes the unused maze backpack when it is missing.
   void UpdateMazeData();
   /// Asks for every recipe labelled "RecipeLabel": new ones join recipeDic, known ones take the record's
-  /// name, ingredients and dish again and keep their progress. Completes on a later frame.
+  /// name, ingredients and dish again and keep their progress. Completes on a later frame; a save
+  /// replaced meanwhile gets nothing.
   void InitRecipes();
 
   template <class V>

@@ -1,9 +1,14 @@
 #include "game/Data/RoleData.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Config/ConfigConter.h"
+#include "game/Data/SaveChecks.h"
 #include "game/DataLayer/BalanceTables.h"
 #include "game/DataLayer/TableText.h"
 
@@ -141,12 +146,48 @@ int RoleData::Whole(RoleProEnum kind) const {
     Green("当前角色没有这个属性：" + std::string(RoleProName(kind)));
     return 0;
   }
-  return static_cast<int>(std::trunc(pro->total));
+  const int whole = ClampedInt(pro->total);
+  if (!WholeInt(std::trunc(pro->total)))
+    engine::Log::Error(fmt::format("role \"{}\": stat {} total {} is no int; read as {}", roleName,
+                                   RoleProName(kind), pro->total, whole));
+  return whole;
+}
+
+void RoleData::RepairSaved() {
+  if (roleLv < 1) {
+    engine::Log::Error(fmt::format("save: role \"{}\" roleLv {} is below 1; set to 1", roleName, roleLv));
+    roleLv = 1;
+  }
+  for (auto& [kind, pro] : dicRolePro) {
+    bool clamped = false;
+    for (double* v : {&pro.value, &pro.weaponValue, &pro.buffValue, &pro.total}) {
+      if (std::abs(*v) <= kStatLimit) continue;  // also false for not-a-number
+      *v = std::isnan(*v) ? 0 : std::clamp(*v, -kStatLimit, kStatLimit);
+      clamped = true;
+    }
+    if (!clamped) continue;
+    pro.UpdateTotal();
+    pro.total = std::clamp(pro.total, -kStatLimit, kStatLimit);
+    engine::Log::Error(fmt::format("save: role \"{}\" dicRolePro[{}] is out of range; clamped to {}",
+                                   roleName, RoleProName(kind), pro.total));
+  }
+  std::vector<glm::vec2> badKeys;
+  for (const auto& [key, item] : inMazeBagDic)
+    if (!GridCellOf(key)) badKeys.push_back(key);
+  for (glm::vec2 key : badKeys) {
+    engine::Log::Error(fmt::format("save: role \"{}\" inMazeBagDic key ({}, {}) is no grid cell; dropped",
+                                   roleName, static_cast<double>(key.x), static_cast<double>(key.y)));
+    inMazeBagDic.Remove(key);
+  }
 }
 
 void RoleData::GetExp(int getExp) {
   Yellow(roleName + "获得经验值: " + std::to_string(getExp));
-  exp += getExp;
+  exp = ClampedInt(static_cast<double>(exp) + getExp);
+  if (roleLv < 1) {
+    engine::Log::Error(fmt::format("role \"{}\": roleLv {} is below 1; no level-up", roleName, roleLv));
+    return;
+  }
   if (lvUpNeed.size() < static_cast<size_t>(roleLv)) {
     Yellow(roleName + "已经达到当前的最大等级");
     return;
@@ -159,12 +200,20 @@ void RoleData::LvUp() {
 }
 
 void RoleData::LvUp(const RoleConfig& config) {
-  int next = roleLv + 1;
-  if (lvUpNeed.size() < static_cast<size_t>(roleLv) || !CoversLevel(config, next)) {
+  if (roleLv < 1) {
+    engine::Log::Error(fmt::format("role \"{}\": roleLv {} is below 1; no level-up", roleName, roleLv));
+    return;
+  }
+  if (lvUpNeed.size() < static_cast<size_t>(roleLv)) {
     Yellow(roleName + "已经达到当前的最大等级");
     return;
   }
-  exp -= lvUpNeed[static_cast<size_t>(roleLv - 1)];
+  int next = roleLv + 1;
+  if (!CoversLevel(config, next)) {
+    Yellow(roleName + "已经达到当前的最大等级");
+    return;
+  }
+  exp = ClampedInt(static_cast<double>(exp) - lvUpNeed[static_cast<size_t>(roleLv - 1)]);
   roleLv = next;
   Yellow(roleName + "等级提升，当前等级: " + std::to_string(roleLv));
   auto set = [&](RoleProEnum kind, double value) {

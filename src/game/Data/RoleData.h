@@ -101,7 +101,16 @@ class RoleData {
   /// The whole number of the total, as a float: 1.8 reads 1.0.
   float AtkSpeed() const { return static_cast<float>(Whole(RoleProEnum::AtkSpeed)); }
 
-  /// Adds experience and levels up at most once; the surplus waits for the next call.
+  /// Largest size a stat of a loaded save keeps, with room left for bonuses and heals.
+  static constexpr double kStatLimit = 1e9;
+
+  /// Holds what an edited save may have put out of range: a level below 1 becomes 1, a stat outside
+  /// ±kStatLimit (or not a number) is clamped, a grid entry whose key is not a cell of whole ints is
+  /// dropped; one error line for each, naming the field. Runs on every loaded save.
+  void RepairSaved();
+
+  /// Adds experience (held to the int range) and levels up at most once; the surplus waits for the next
+  /// call. A level below 1 is refused with an error line.
   void GetExp(int getExp);
   /// One level up, the configuration loaded again by `configID`. Refused (logged) at the last level
   /// or when the configuration is missing.

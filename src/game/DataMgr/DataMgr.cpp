@@ -24,6 +24,7 @@ std::string Welcome(int id, const std::string& roleName) {
 void DataMgr::Reset() {
   data.reset();
   playerBag = nullptr;
+  bagBound_ = false;
   recipeCount.Clear();
   ingredientCount.Clear();
   dicRole.Clear();
@@ -36,7 +37,7 @@ void DataMgr::Reset() {
 // ---- Save and settings ----
 
 void DataMgr::CreatePlayerData() {
-  data = std::make_shared<PlayerData>();
+  UseSave(std::make_shared<PlayerData>());
   data->dataID = engine::Engine::Current().GetRandom().Range(0, 10);
   Green("建立一个新档案 " + std::to_string(data->dataID));
   UpgradeData();
@@ -49,6 +50,7 @@ void DataMgr::UpgradeData() {
   }
   Green("升级玩家档案");
   if (data->dataVersion == 0) data->dataVersion = PlayerData::kCurrentVersion;
+  data->RepairSaved();
   data->UpdateRoleData();
   if (data->player) {
     if (!AddRoleToHeroDic(CreateHeroLogicWithData(data->player))) return;
@@ -66,7 +68,15 @@ void DataMgr::UpgradeData() {
   data->UpdateMazeData();
 }
 
-void DataMgr::BagInit() { playerBag = data ? &data->playerBag : nullptr; }
+void DataMgr::BagInit() {
+  bagBound_ = true;
+  playerBag = data ? &data->playerBag : nullptr;
+}
+
+void DataMgr::UseSave(std::shared_ptr<PlayerData> save) {
+  data = std::move(save);
+  if (bagBound_) BagInit();
+}
 void DataMgr::MusicType(bool on) {
   if (data) data->music = on;
 }
@@ -94,7 +104,7 @@ void DataMgr::CoinChange(int coinNum) {
   framework::EventCenter::Get().EventTrigger(framework::E_EventType::E_Data_CoinChange);
 }
 
-Item* DataMgr::GetResolvent() { return playerBag ? playerBag->GetResolvent() : nullptr; }
+std::optional<Item> DataMgr::GetResolvent() { return playerBag ? playerBag->GetResolvent() : std::nullopt; }
 void DataMgr::UseItem(const Item& item, int count) {
   if (playerBag) playerBag->UseItem(item, count);
 }
@@ -301,7 +311,7 @@ std::shared_ptr<PlayerData> DataMgr::ReadUserData(const std::filesystem::path& p
   };
   auto loaded = LoadDataByBF<PlayerData>(path);
   if (loaded) {
-    data = loaded;
+    UseSave(loaded);
     SaveUserData(BakOf(path), loaded, false);
     UpgradeData();
     return loaded;
@@ -309,7 +319,7 @@ std::shared_ptr<PlayerData> DataMgr::ReadUserData(const std::filesystem::path& p
   if (std::filesystem::exists(path)) moveAside(path);
   loaded = LoadDataByBF<PlayerData>(BakOf(path));
   if (loaded) {
-    data = loaded;
+    UseSave(loaded);
     UpgradeData();
     return loaded;
   }
@@ -320,7 +330,7 @@ std::shared_ptr<PlayerData> DataMgr::ReadUserData(const std::filesystem::path& p
 
 void DataMgr::DeletePlayerData() {
   CleanPlayData();
-  data = std::make_shared<PlayerData>();
+  UseSave(std::make_shared<PlayerData>());
 }
 
 void DataMgr::CleanPlayData() {

@@ -28,7 +28,7 @@ class RoleSquadLogic;
 class DataMgr {
  public:
   static inline std::shared_ptr<PlayerData> data;
-  /// The live save's bag once BagInit has run.
+  /// The live save's bag once BagInit has run; bound again whenever the data service replaces the save.
   static inline Bag* playerBag = nullptr;
   /// Scratch counters of the recipe matching.
   static inline engine::OrderedMap<int, int> recipeCount, ingredientCount;
@@ -64,8 +64,8 @@ class DataMgr {
   static void PutInPlayerBag(const Item& item);
   /// Adds `coinNum` (either sign, no floor) and raises E_Data_CoinChange.
   static void CoinChange(int coinNum);
-  /// The first analysable stack of the bag, or null (also before BagInit).
-  static Item* GetResolvent();
+  /// A copy of the first analysable stack of the bag, or none (also before BagInit).
+  static std::optional<Item> GetResolvent();
   static void UseItem(const Item& item, int count);
 
   // Buildings.
@@ -129,6 +129,9 @@ class DataMgr {
   static void CleanPlayData();
 
  private:
+  /// `save` becomes the live save, its bag the bound one once BagInit has run.
+  static void UseSave(std::shared_ptr<PlayerData> save);
+  static inline bool bagBound_ = false;
   /// The key setting, loaded on first use.
   static const std::string& UserKey();
   static std::filesystem::path BakOf(const std::filesystem::path& path);

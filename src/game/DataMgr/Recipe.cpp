@@ -1,6 +1,7 @@
 // The recipe record's own matching and the loading of the recipe book into the save.
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Data/PlayerData.h"
@@ -36,10 +37,18 @@ bool Recipe::AreArraysEqual(std::vector<int> array1, std::vector<int> array2) {
 }
 
 void PlayerData::InitRecipes() {
-  // The save outlives its recipe load: it is the process's one live save.
+  // The load completes on later frames, by when this save may have been replaced and freed.
+  std::weak_ptr<PlayerData> weak = weak_from_this();
+  if (weak.expired()) {
+    engine::Log::Error("recipes are loaded only into a save held by the data service");
+    return;
+  }
   ConfigConter::LoadLabel<RecipeConfig>(
       ConfigConter::kRecipeLabel,
-      [this](const std::shared_ptr<const RecipeConfig>& config) {
+      [weak](const std::shared_ptr<const RecipeConfig>& config) {
+        auto save = weak.lock();
+        if (!save) return;
+        auto& recipeDic = save->recipeDic;
         if (auto* known = recipeDic.Find(config->id)) {
           (*known)->name = config->Name;
           (*known)->ingredients = config->ingredients;
@@ -49,8 +58,10 @@ void PlayerData::InitRecipes() {
         recipeDic.Add(config->id, std::make_shared<Recipe>(*config));
         Green("初始化食谱信息" + config->Name);
       },
-      [this](bool ok) {
-        Green(ok ? "食谱加载完成 总个数为" + std::to_string(recipeDic.Size())
+      [weak](bool ok) {
+        auto save = weak.lock();
+        if (!save) return;
+        Green(ok ? "食谱加载完成 总个数为" + std::to_string(save->recipeDic.Size())
                  : std::string("食谱加载失败！"));
       });
 }

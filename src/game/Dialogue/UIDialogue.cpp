@@ -80,6 +80,11 @@ void UIDialogue::ShowDialogue(int index) {
     engine::RectBox* parent = d.OptionBgTransform.GetOrNull();
     engine::RectBox* pattern = d.OptionTransform.GetOrNull();
     SetShown(d.OptionDialogueTransform.GetOrNull(), true);
+    // The box keeps its line but no longer invites a tap: the answer is on the buttons.
+    if (curDiaItem) {
+      curDiaItem->RestartJT();
+      SetShown(curDiaItem->jt.GetOrNull(), false);
+    }
     if (!parent || !pattern) return;
     framework::XQ_Tool::CleanChild(parent->Object());
     const float top = kOptionSpacing * static_cast<float>(info.options.size() - 1) / 2;

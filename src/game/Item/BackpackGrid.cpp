@@ -9,6 +9,7 @@
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
+#include "game/Data/SaveChecks.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/Item/InventorySlot.h"
 #include "game/Item/MazeItemRender.h"
@@ -72,8 +73,8 @@ void BackpackGrid::LoadBagData(const Cells& bagData) {
   Green(this, "初始化格子数据");
   for (const auto& [key, item] : bagData) {
     if (!item) continue;
-    const int row = static_cast<int>(key.x), col = static_cast<int>(key.y);
-    if (!IsPositionInBag(row, col)) {
+    auto cell = GridCellOf(key);
+    if (!cell || !IsPositionInBag(cell->x, cell->y)) {
       framework::DebuggerXQ::LogError(this, "没找到对应的格子");
       continue;
     }
@@ -81,7 +82,10 @@ void BackpackGrid::LoadBagData(const Cells& bagData) {
       framework::DebuggerXQ::LogError(this, "格子不在战斗窗口里，无法放入物品");
       return;
     }
-    window->GridCreateItem(item, key);
+    if (auto fight = window->mazeFight)
+      fight->GridCreateItem(item, key);
+    else
+      window->GridCreateItem(item, key);
   }
 }
 

@@ -150,7 +150,8 @@ std::optional<glm::vec2> MazeItemRender::PointerIn(engine::RectBox& box, glm::ve
 void MazeItemRender::OnBeginDrag(engine::PointerEvent& e) {
   if (isClone || !backpackGrid || !itemRect) return;
   onDrag = false;
-  // Dishes are eaten or equipped from where they popped up; the grid takes ingredients.
+  // Dishes stay out of the grid, where a cook would take one for an ingredient: they are eaten or
+  // equipped from the drop area.
   if (itemData && itemData->isFood) return;
   if (isSelect && backpackGrid->Cooking()) return;  // on its way into the pot
   CanDrag = true;

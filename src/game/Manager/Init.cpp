@@ -4,20 +4,52 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Runtime/LogicTimer.h"
 #include "framework/Tool/Audio/AudioController.h"
+#include "framework/Tool/Audio/AudioMgr.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Frame/FrameController.h"
+#include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/Manager/StartupHooks.h"
 
 namespace game {
 
+namespace {
+// The running engine's preference store; calls made without one read the fallback and write nothing.
+engine::Preferences* Prefs() {
+  return engine::Engine::HasCurrent() ? &engine::Engine::Current().Get<engine::Preferences>() : nullptr;
+}
+}  // namespace
+
+void Init::ConnectServices() {
+  framework::AudioMgr::StoreMusicFlag = &DataMgr::MusicType;
+  framework::AudioMgr::StoreSoundFlag = &DataMgr::SoundType;
+  framework::XQ_Tool::SetPreferences({
+      .GetString =
+          [](const std::string& key, const std::string& fallback) {
+            return Prefs() ? Prefs()->GetString(key, fallback) : fallback;
+          },
+      .SetString =
+          [](const std::string& key, const std::string& value) {
+            if (auto* p = Prefs()) p->SetString(key, value);
+          },
+      .GetInt = [](const std::string& key,
+                   int fallback) { return Prefs() ? Prefs()->GetInt(key, fallback) : fallback; },
+      .SetInt =
+          [](const std::string& key, int value) {
+            if (auto* p = Prefs()) p->SetInt(key, value);
+          },
+  });
+}
+
 void Init::WhenStarted() {
   StartupHooks::RunStep(kFrameBaseInit);
+  ConnectServices();
   LoadOrCreateSave();
   ConfigConter::Initialized();
   playerData = DataMgr::data;

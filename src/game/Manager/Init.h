@@ -1,8 +1,8 @@
 #pragma once
-// The start-up component. When started it loads the save (or makes a new one), starts the
-// configuration and recipe loads, binds the bag, plays the title music and opens the title window.
-// Every rendered frame it runs the fixed logic steps that are due; when the application quits it
-// stores the save under "PlayerData".
+// The start-up component. When started it connects the framework's services to the game, loads the save (or
+// makes a new one), starts the configuration and recipe loads, binds the bag, plays the title music and opens
+// the title window. Every rendered frame it runs the fixed logic steps that are due; when the application
+// quits it stores the save under "PlayerData".
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -27,6 +27,10 @@ class Init : public engine::Component {
   /// no cap on how many one frame runs.
   void EachFrame() override;
   void WhenQuitting() override;
+
+  /// Connects the framework's services to the game: the older sound player's mute switches to the
+  /// save's music and sound flags, the login-day operations to the preference store.
+  static void ConnectServices();
 
   /// One logic step: buffs, timers, frame animators, adventures; then the clock moves on 66 ms.
   void LogicStep();

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "game/Map/MapGenerator.h"
+#include "game/Map/MapPlayerTracker.h"
 #include "game/Map/MapView.h"
 #include "game/Map/UIMap.h"
 #include "game/Maze/MazeFightManager.h"
@@ -40,11 +41,19 @@ void MapManager::SaveMap() {
 }
 
 void MapManager::ExitMap() {
+  // A node entered after the player has left would open its fight or dialogue at home.
+  if (auto* tracker = Object().Get<MapPlayerTracker>()) tracker->CancelMove();
   // Leaving the maze saves the game first (the fight manager's way out), then goes home.
   if (MazeFightManager::This) MazeFightManager::This->ExitMaze();
   auto& windows = framework::UIModule::Instance();
   windows.HideWindow<UIMap>();
   if (auto* title = windows.GetWindow<UIMazeStart>()) title->PlayerExitMaze();
+}
+
+void MapManager::FightFinished() {
+  if (!currentMap_ || !currentMap_->unfinishedFight) return;
+  currentMap_->unfinishedFight = false;
+  SaveMap();
 }
 
 std::optional<std::string> MapManager::Unusable(const Map& stored, const MapView* v) {
@@ -86,9 +95,11 @@ void MapManager::Restore() {
     if (!currentMap_) GenerateNewMap();
     return;
   }
-  if (stored->PathReachedBoss()) return GenerateNewMap();
+  Node* fight = stored->UnfinishedFightNode();
+  if (stored->PathReachedBoss() && !fight) return GenerateNewMap();
   currentMap_ = stored;
   if (auto* v = view.GetOrNull()) v->ShowMap(currentMap_);
+  if (fight) MapPlayerTracker::EnterFight(fight->nodeType);
 }
 
 }  // namespace game::Map

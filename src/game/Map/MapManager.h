@@ -1,7 +1,8 @@
 #pragma once
 // Owns the node map on screen: builds fresh maps from its config, stores the map under the preference
 // "Map" (indented JSON, see MapModel.h) after every move and at quit, and on its first start restores the
-// stored map unless that map's run reached the boss. A stored map that cannot be read, or that names a
+// stored map unless that map's run reached the boss; a stored map whose last node's fight was left
+// unfinished opens that fight again, from its start. A stored map that cannot be read, or that names a
 // point, config or blueprint the game does not have, is logged and the fresh map stays (it is stored
 // over at the next move). Not the island's tile-map service.
 #include <memory>
@@ -30,8 +31,12 @@ class MapManager : public engine::Component {
   void GenerateNewMap();
   /// Writes the current map under "Map" and flushes the preferences; nothing without a map.
   void SaveMap();
-  /// Hides the map window and sends the player home through the title window. The stored map stays.
+  /// Hides the map window and sends the player home through the title window. A move still waiting
+  /// out its delay is taken back first; otherwise the stored map stays.
   void ExitMap();
+  /// The fight of the path's last node has ended (won or lost): it is no longer unfinished, and the map
+  /// is stored so.
+  void FightFinished();
 
   /// Why a stored map cannot be shown by `view`, or none when it can.
   static std::optional<std::string> Unusable(const Map& stored, const MapView* view);

@@ -46,6 +46,12 @@ bool Map::PathReachedBoss() const {
   return boss && std::find(path.begin(), path.end(), boss->point) != path.end();
 }
 
+Node* Map::UnfinishedFightNode() const {
+  if (!unfinishedFight || path.empty()) return nullptr;
+  Node* node = GetNode(path.back());
+  return node && IsFight(node->nodeType) ? node : nullptr;
+}
+
 std::string Map::ToJson() const {
   engine::JsonWriter w;
   engine::Json out = engine::Json::object();
@@ -56,6 +62,7 @@ std::string Map::ToJson() const {
   out["path"] = w.Encode(path);
   out["bossNodeName"] = bossNodeName;
   out["configName"] = configName;
+  if (unfinishedFight) out["unfinishedFight"] = true;
   return out.dump(2);
 }
 
@@ -89,7 +96,9 @@ std::shared_ptr<Map> Map::FromJson(const std::string& text) {
     r.Read(item, *node);  // the remaining members by name
     nodes.push_back(std::move(node));
   }
-  return std::make_shared<Map>(config, boss, std::move(nodes), std::move(path));
+  auto map = std::make_shared<Map>(config, boss, std::move(nodes), std::move(path));
+  if (json.contains("unfinishedFight")) r.Read(json["unfinishedFight"], map->unfinishedFight);
+  return map;
 }
 
 }  // namespace game::Map

@@ -21,6 +21,11 @@ enum class NodeType {
   Mystery = 6
 };
 
+/// Entering a node of this kind starts a maze fight.
+inline bool IsFight(NodeType type) {
+  return type == NodeType::MinorEnemy || type == NodeType::EliteEnemy || type == NodeType::Boss;
+}
+
 /// Column x and row y of a node in the generation grid.
 struct Point {
   int x = 0;
@@ -89,6 +94,9 @@ class Map {
   std::string bossNodeName;
   /// The settings the map was built from; the view finds blueprints through them.
   std::string configName;
+  /// The fight of the path's last node was entered and has not ended (the game stopped in it): the
+  /// next entry into the maze opens it again. Stored as "unfinishedFight" only while true.
+  bool unfinishedFight = false;
 
   Map() = default;
   Map(std::string configName, std::string bossNodeName, std::vector<std::shared_ptr<Node>> nodes,
@@ -102,6 +110,8 @@ class Map {
   float DistanceBetweenFirstAndLastLayers() const;
   /// Whether the path holds the boss's point: the run this map belongs to is over.
   bool PathReachedBoss() const;
+  /// The node of the unfinished fight, or null.
+  Node* UnfinishedFightNode() const;
 
   /// Indented JSON, the stored form.
   std::string ToJson() const;

@@ -41,7 +41,11 @@ void MapPlayerTracker::SendPlayerToNode(MapNode* mapNode) {
   MapManager* manager = mapManager.GetOrNull();
   if (!manager || !manager->CurrentMap() || !mapNode) return;
   locked_ = lockAfterSelecting;
-  manager->CurrentMap()->path.push_back(mapNode->GetNode()->point);
+  Map& map = *manager->CurrentMap();
+  fightBefore_ = map.unfinishedFight;
+  map.path.push_back(mapNode->GetNode()->point);
+  // A game that stops from here to the fight's end opens this fight again.
+  map.unfinishedFight = IsFight(mapNode->GetNode()->nodeType);
   manager->SaveMap();  // stored before anything else happens
   if (auto* v = view.GetOrNull()) {
     v->SetAttainableNodes();
@@ -52,23 +56,49 @@ void MapPlayerTracker::SendPlayerToNode(MapNode* mapNode) {
   engine::Ref<MapPlayerTracker> self(this);
   delay_ = engine::Engine::Current().Get<engine::Tweens>().NewSequence(engine::TweenTarget(*this));
   delay_.AppendInterval(enterNodeDelay);
+  moving_ = true;
   delay_.OnComplete([self, node] {
-    if (self && node) self->EnterNode(node.GetOrNull());
+    if (!self) return;
+    self->moving_ = false;  // entering may hide the map, which must not take the move back now
+    if (node) self->EnterNode(node.GetOrNull());
   });
+}
+
+void MapPlayerTracker::CancelMove() {
+  if (!moving_) return;
+  moving_ = false;
+  delay_.Kill();
+  locked_ = false;
+  MapManager* manager = mapManager.GetOrNull();
+  if (!manager || !manager->CurrentMap()) return;
+  Map& map = *manager->CurrentMap();
+  if (!map.path.empty()) map.path.pop_back();
+  map.unfinishedFight = fightBefore_;
+  manager->SaveMap();
+  if (auto* v = view.GetOrNull()) {
+    v->SetAttainableNodes();
+    v->SetLineColors();
+  }
+}
+
+void MapPlayerTracker::EnterFight(NodeType kind) {
+  if (!IsFight(kind)) return;
+  framework::UIModule::Instance().HideWindow<UIMap>();
+  if (auto* f = Fights()) {
+    if (kind == NodeType::Boss)
+      f->EnterMazeFightBoss();
+    else
+      f->EnterMazeFight();
+  }
 }
 
 void MapPlayerTracker::EnterNode(MapNode* mapNode) {
   if (!mapNode || !mapNode->GetNode()) return;
-  auto& windows = framework::UIModule::Instance();
   switch (mapNode->GetNode()->nodeType) {
     case NodeType::MinorEnemy:
     case NodeType::EliteEnemy:
-      windows.HideWindow<UIMap>();
-      if (auto* f = Fights()) f->EnterMazeFight();
-      return;
     case NodeType::Boss:
-      windows.HideWindow<UIMap>();
-      if (auto* f = Fights()) f->EnterMazeFightBoss();
+      EnterFight(mapNode->GetNode()->nodeType);
       return;
     case NodeType::RestSite:
       UIMazeStart::OpenDialogue(kRestDialogue);

@@ -30,8 +30,18 @@ class MapPlayerTracker : public engine::Component {
   void SetLocked(bool locked) { locked_ = locked; }
 
   void SelectNode(MapNode* mapNode);
+  /// Records the move (stored at once) and enters the node after enterNodeDelay; a fight node is marked
+  /// as an unfinished fight until its fight ends.
   void SendPlayerToNode(MapNode* mapNode);
   void EnterNode(MapNode* mapNode);
+  /// Opens the fight of a fight node and hides the map; nothing for another kind.
+  static void EnterFight(NodeType kind);
+  /// A move is waiting out its delay.
+  bool Moving() const { return moving_; }
+  /// Takes back a move still waiting out its delay: its node is not entered, the path and the stored
+  /// map are as before it, and the next move is free. Leaving the map (ExitMap, the window hiding) does
+  /// this. Nothing when no move waits.
+  void CancelMove();
   /// Logs "Selected node cannot be accessed"; the player sees nothing.
   void PlayWarningThatNodeCannotBeAccessed();
 
@@ -51,6 +61,9 @@ class MapPlayerTracker : public engine::Component {
 
  private:
   bool locked_ = false;
+  bool moving_ = false;
+  /// What the waiting move changed, to put back.
+  bool fightBefore_ = false;
   engine::Sequence delay_;
 };
 

@@ -29,6 +29,11 @@ void UIMap::OnShow() {
   if (auto* tracker = Tracker()) tracker->SetLocked(false);
 }
 
+void UIMap::OnHide() {
+  if (auto* tracker = Tracker()) tracker->CancelMove();
+  WindowBase::OnHide();
+}
+
 Map::MapManager* UIMap::Manager() const {
   engine::SceneObject* holder = dataCompt ? dataCompt->MapManagerTransform.GetOrNull() : nullptr;
   return holder ? holder->Get<Map::MapManager>() : nullptr;

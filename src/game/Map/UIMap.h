@@ -24,7 +24,8 @@ class UIMap : public framework::WindowBase {
   void OnAwake() override;
   /// Showing the map again frees the tracker for the next move.
   void OnShow() override;
-  void OnHide() override { WindowBase::OnHide(); }
+  /// Hiding the map takes back a move still waiting out its delay.
+  void OnHide() override;
   void OnDestroy() override { WindowBase::OnDestroy(); }
 
   Map::MapManager* Manager() const;

@@ -3,6 +3,7 @@
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/XQ_Tool.h"
+#include "game/Data/SaveChecks.h"
 #include "game/LogicLayer/HeroLogic.h"
 #include "game/Map/UIMap.h"
 #include "game/UI/UIMazeFightWindow.h"
@@ -132,7 +133,15 @@ void MazeFight::CreateItemInScene(std::shared_ptr<MazeFood> food) {
 }
 
 MazeItemRender* MazeFight::GridCreateItem(std::shared_ptr<MazeItem> item, glm::vec2 gridPos) {
-  return UI ? UI->GridCreateItem(std::move(item), gridPos) : nullptr;
+  if (!UI || !item) return nullptr;
+  if (!GridCellOf(gridPos)) {
+    framework::DebuggerXQ::LogError(nullptr, "格子坐标不是整数格子，不放入物品");
+    return nullptr;
+  }
+  // Only ingredients lie in the grid, or a cook would take a dish for one: a dish (from an edited
+  // save) goes to the drop area as the dish it is, extras and all.
+  if (item->isFood) return UI->CreateItemRender(std::move(item));
+  return UI->GridCreateItem(std::move(item), gridPos);
 }
 
 void MazeFight::PlayerWin() {

@@ -44,6 +44,8 @@ class MazeFight {
   void UpdateInfo();
   void CreateItemInScene(std::shared_ptr<MazeItem> item);
   void CreateItemInScene(std::shared_ptr<MazeFood> food);
+  /// The item's view in grid cell gridPos = (row, column); a dish goes to the drop area instead, and a
+  /// key that is not a cell of whole ints makes nothing (logged).
   MazeItemRender* GridCreateItem(std::shared_ptr<MazeItem> item, glm::vec2 gridPos);
   /// The enemy drops as many ingredients as it has kinds, drawn with repetition; the end-round button
   /// then reads "返回地图".

@@ -12,6 +12,7 @@
 #include "game/DataMgr/DataMgr.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/Init.h"
+#include "game/Map/MapManager.h"
 #include "game/Map/UIMap.h"
 #include "game/Maze/MazeFight.h"
 #include "game/UI/UIMazeFightWindow.h"
@@ -78,18 +79,23 @@ std::shared_ptr<MazeFight> MazeFightManager::CreateFight(int enemyConfig) {
 void MazeFightManager::MazeFightEnd(bool playerDie) {
   if (!MazeF || MazeF->fightEnded) return;
   MazeF->fightEnded = true;
+  // The map window is hidden during a fight: found among all windows, not the visible ones.
+  if (auto* map = dynamic_cast<UIMap*>(UIModule::Instance().GetWindow(std::string(UIMap::kWindowName))))
+    if (auto* manager = map->Manager()) manager->FightFinished();
   std::weak_ptr<MazeFight> fight = MazeF;
   engine::Ref<MazeFightManager> self(*this);
   if (playerDie) {
     framework::XQ_Tool::DelayTime(kEndDelay, [self, fight] {
       if (!self) return;
       auto& windows = UIModule::Instance();
-      windows.DestroyWindow<UIMazeFightWindow>();
-      windows.HideWindow<UIMap>();
       if (auto& pet = self->宠物) {
         pet->hp = pet->maxHp;
         pet->isDie = false;  // or healing would stop for the rest of the run
+        pet->SyncData();     // while the grid is still there, as after a win
       }
+      SaveGame();
+      windows.DestroyWindow<UIMazeFightWindow>();
+      windows.HideWindow<UIMap>();
       if (self->MazeF && self->MazeF == fight.lock()) self->MazeF.reset();
       self->mazeWin = nullptr;
       if (auto* title = dynamic_cast<UIMazeStart*>(windows.GetWindow(std::string(UIMazeStart::kWindowName))))

@@ -37,9 +37,10 @@ class MazeFightManager : public engine::Component {
   /// the configuration or the pet is missing. Before the maze was entered the pet is the data
   /// manager's maze pet.
   std::shared_ptr<MazeFight> CreateFight(int enemyConfig);
-  /// Raised by a death, once a fight. A win writes the pet back and saves at once, and a second later
-  /// the enemy drops its ingredients; a defeat closes the fight and the map a second later, refills
-  /// the pet's hit points and walks the player out of the maze, without saving.
+  /// Raised by a death, once a fight; the map no longer counts the fight as unfinished. A win writes the
+  /// pet back and saves at once, and a second later the enemy drops its ingredients; a defeat a second
+  /// later refills the pet's hit points, writes it back and saves, closes the fight and the map and
+  /// walks the player out of the maze.
   void MazeFightEnd(bool playerDie);
   /// Saves, closes the fight and hides the map.
   void ExitMaze();

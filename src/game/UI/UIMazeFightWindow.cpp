@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Frame/FrameAnimator.h"
 #include "framework/Tool/Frame/FrameController.h"
@@ -158,6 +162,22 @@ void UIMazeFightWindow::OnShow() {
 void UIMazeFightWindow::OnUpdate() {
   WindowBase::OnUpdate();
   if (!dataCompt) return;
+  if (DishInfoShown()) {
+    // A press anywhere but on the label or a stomach slot puts the label away.
+    const auto& input = engine::Engine::Current().Get<engine::Input>();
+    if (input.ButtonPressed(engine::PointerButton::Left)) {
+      const glm::vec2 at = input.PointerPosition();
+      auto under = [at](engine::Component* widget) {
+        auto* box = widget ? widget->Object().Get<engine::RectBox>() : nullptr;
+        auto r = box && widget->Object().ActiveInHierarchy() ? engine::ScreenRectOf(*box) : std::nullopt;
+        return r && at.x >= r->x && at.x <= r->x + r->z && at.y >= r->y && at.y <= r->y + r->w;
+      };
+      engine::SceneObject* plate = dataCompt->FoodInfoText->Object().Parent();
+      bool keep = under(dataCompt->FoodInfoText.GetOrNull()) || (plate && under(plate->Get<engine::Image>()));
+      for (engine::Button* slot : stomachBtns) keep = keep || under(slot);
+      if (!keep) ShowDishInfo(false);
+    }
+  }
   auto* backdrop = dataCompt->GrassMapTransform.GetOrNull();
   auto* screen = nodula ? nodula->Get<engine::RectBox>() : nullptr;
   if (!backdrop || !screen) return;
@@ -339,6 +359,9 @@ void UIMazeFightWindow::UpdateEnemyAllHP(int hp, int maxhp) {
 void UIMazeFightWindow::UpdateInfo(int round, TurnState state, const HeroLogic& player) {
   if (!dataCompt) return;
   auto& d = *dataCompt;
+  // The label of a stomach slot belongs to the player's turn it was opened in.
+  if (state != TurnState::PlayerTurn || round != infoRound_) ShowDishInfo(false);
+  infoRound_ = round;
   SetText(d.RoundText, "第" + std::to_string(round) + "回合");
   SetText(d.TurnText, std::string(TurnStateName(state)));
   SetText(d.HungerText, "饱腹度" + std::to_string(player.hunger));
@@ -413,9 +436,65 @@ void UIMazeFightWindow::PlaceInDropArea(MazeItemRender& view) {
   if (!area || !parent || !box) return;
   // Lays out both chains first: a window made this frame has not been laid out yet.
   if (auto* parentBox = parent->Get<engine::RectBox>()) parentBox->Rect();
-  glm::vec2 local = area->Rect().Center() + GetRandomPositionInRect(*area);
-  glm::vec3 world = area->Object().TransformPoint({local, 0});
-  box->SetAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
+  const engine::UiRect r = area->Rect();
+  // The item's size in the area's units; it may still be at scale 0, so its parent's scale is taken.
+  const glm::vec2 scale = glm::abs(glm::vec2(parent->LossyScale())) /
+                          glm::max(glm::abs(glm::vec2(area->Object().LossyScale())), 1e-6f);
+  const glm::vec2 size = box->Rect().Size() * scale;
+  // Its centre keeps half its size inside the border, so no part of it lies outside.
+  const glm::vec2 lo = glm::min(r.min + size * 0.5f, r.Center());
+  const glm::vec2 hi = glm::max(r.max - size * 0.5f, r.Center());
+
+  std::vector<glm::vec2> taken;  // the loose items' anchored positions
+  for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+    engine::SceneObject* other = parent->Child(i);
+    auto* loose = other->Get<MazeItemRender>();
+    if (other == &view.Object() || !loose || loose->inBag || loose->isClone || !other->ActiveSelf() ||
+        other->IsDestroyed())
+      continue;
+    // Where it was put, not where it was last laid out: drops of one frame are all placed before it.
+    if (auto* otherBox = other->Get<engine::RectBox>()) taken.push_back(otherBox->AnchoredPosition());
+  }
+  // A spot of the area as the item's anchored position.
+  auto anchored = [&](glm::vec2 spot) {
+    return glm::vec2(parent->InverseTransformPoint(area->Object().TransformPoint({spot, 0})));
+  };
+  // How clear a spot is: the gap to the nearest loose item in item sizes; 1 or more means no overlap.
+  const glm::vec2 ownSize = glm::max(box->Rect().Size(), 1e-6f);
+  auto clearance = [&](glm::vec2 spot) {
+    const glm::vec2 p = anchored(spot);
+    float gap = std::numeric_limits<float>::max();
+    for (glm::vec2 t : taken) {
+      glm::vec2 d = glm::abs(p - t) / ownSize;
+      gap = std::min(gap, std::max(d.x, d.y));
+    }
+    return gap;
+  };
+  // The spots a whole item apart that fit in the area: a free one is taken at random while any is left.
+  const glm::ivec2 cells = glm::ivec2((hi - lo) / glm::max(size, 1e-6f)) + 1;
+  std::vector<glm::vec2> free;
+  for (int y = 0; y < cells.y; ++y)
+    for (int x = 0; x < cells.x; ++x) {
+      glm::vec2 t{cells.x > 1 ? static_cast<float>(x) / static_cast<float>(cells.x - 1) : 0.5f,
+                  cells.y > 1 ? static_cast<float>(y) / static_cast<float>(cells.y - 1) : 0.5f};
+      glm::vec2 spot = lo + (hi - lo) * t;
+      if (clearance(spot) >= 1) free.push_back(spot);
+    }
+  glm::vec2 best{0};
+  float bestGap = -1;
+  if (!free.empty()) {
+    best = free[static_cast<std::size_t>(framework::XQ_Tool::Range(0, static_cast<int>(free.size())))];
+    bestGap = 1;
+  }
+  // Once they are taken, the clearest of a few random spots: the pile grows evenly.
+  for (int i = 0; i < kDropTries && bestGap < 1; ++i) {
+    glm::vec2 p{framework::XQ_Tool::Range(lo.x, hi.x), framework::XQ_Tool::Range(lo.y, hi.y)};
+    if (float gap = clearance(p); gap > bestGap) {
+      best = p;
+      bestGap = gap;
+    }
+  }
+  box->SetAnchoredPosition(anchored(best));
 }
 
 MazeItemRender* UIMazeFightWindow::GridCreateItem(std::shared_ptr<MazeItem> itemData, glm::vec2 gridPos) {
@@ -526,7 +605,31 @@ void UIMazeFightWindow::SelectStomach(int index) {
   std::string des;
   if (index >= 0 && index < static_cast<int>(pet->equipFoods.size()) && pet->equipFoods[index])
     if (auto record = FoodRecord(pet->equipFoods[index]->itemID)) des = record->des;
-  SetText(dataCompt->FoodInfoText, des);
+  SetText(dataCompt->FoodInfoText, EffectLines(des));
+  ShowDishInfo(!des.empty());
+}
+
+std::string UIMazeFightWindow::EffectLines(std::string_view des) {
+  std::string lines;
+  for (char c : des) {
+    lines += c;
+    if (c == ',') lines += '\n';
+  }
+  return lines;
+}
+
+void UIMazeFightWindow::ShowDishInfo(bool shown) {
+  engine::Text* text = dataCompt ? dataCompt->FoodInfoText.GetOrNull() : nullptr;
+  if (!text) return;
+  // The label's plate is the text's parent; a text without one shows alone.
+  engine::SceneObject* plate = text->Object().Parent();
+  if (plate && plate->Get<engine::Image>()) plate->SetActive(shown);
+  text->Object().SetActive(shown);
+}
+
+bool UIMazeFightWindow::DishInfoShown() const {
+  engine::Text* text = dataCompt ? dataCompt->FoodInfoText.GetOrNull() : nullptr;
+  return text && text->Object().ActiveInHierarchy();
 }
 
 void UIMazeFightWindow::OpenEquipUI(MazeItemRender* item) {
@@ -551,6 +654,13 @@ void UIMazeFightWindow::OpenEquipUI(MazeItemRender* item) {
   }
   SetShown(FirstChildImage(dataCompt->EatFoodGridButton.GetOrNull()), false);
   SetSlotSprite(dataCompt->EatFoodGridButton.GetOrNull(), false);
+  // The panel names the dish and says what it does.
+  if (auto record = item->itemData ? FoodRecord(item->itemData->itemID) : nullptr) {
+    if (engine::SceneObject* title = panel->Object().FindDeep("Title"))
+      if (auto* text = title->Get<engine::Text>()) text->SetString(record->Name);
+    if (engine::SceneObject* effect = panel->Object().FindDeep("DishEffectText"))
+      if (auto* text = effect->Get<engine::Text>()) text->SetString(record->des);
+  }
   SetShown(panel, true);
   item->Object().SetParent(&panel->Object(), true);
   if (auto* box = item->Object().Get<engine::RectBox>()) {
@@ -678,7 +788,13 @@ void UIMazeFightWindow::OnCookInfoButtonClick() {
 }
 
 void UIMazeFightWindow::OnPlayerAtkButtonClick() {
-  if (mazeFight) mazeFight->PlayerAtkAction();
+  if (!mazeFight) return;
+  // The fight refuses an attack without energy with a log line only; the player reads it on screen.
+  const HeroLogic* pet = mazeFight->player.get();
+  if (pet && !mazeFight->fightEnded && mazeFight->currentState == TurnState::PlayerTurn && !pet->onAtk &&
+      pet->energy <= 0)
+    framework::UIModule::Instance().ShowTip(std::string(kNoEnergyTip));
+  mazeFight->PlayerAtkAction();
 }
 
 void UIMazeFightWindow::OnCookButtonClick() {

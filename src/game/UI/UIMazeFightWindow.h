@@ -32,6 +32,8 @@ class UIMazeFightWindow : public framework::WindowBase {
   static constexpr int kEatIndex = 99;
   /// Layout units of stamina bar per point.
   static constexpr float kEnergyWidth = 18;
+  /// The toast of an attack tapped without energy: the line the fight logs.
+  static constexpr std::string_view kNoEnergyTip = "体力值不足以进行攻击行为了！";
   /// Layout units between a fighter's head and the middle of its hit-point bar.
   static constexpr float kBarAboveHead = 48;
   /// The tutorial's pages; showing the page after the last hides the panel.
@@ -78,6 +80,11 @@ class UIMazeFightWindow : public framework::WindowBase {
   void ShowXinShou(int index);
   /// A random point of the rectangle, relative to its centre.
   static glm::vec2 GetRandomPositionInRect(engine::RectBox& rect);
+  /// Whether the label of a stomach slot's dish is on screen; a press elsewhere or the end of the
+  /// player's turn puts it away.
+  bool DishInfoShown() const;
+  /// A dish's effect as the label shows it: one line for each of its parts (they are comma-separated).
+  static std::string EffectLines(std::string_view des);
 
   // Shown at the start of the player's turn, hidden when pressed; after a win it reads "返回地图".
   void ShowEndRoundButton(bool shown);
@@ -93,6 +100,7 @@ class UIMazeFightWindow : public framework::WindowBase {
   void OnStomachFButtonClick() { SelectStomach(0); }
   void OnStomachSButtonClick() { SelectStomach(1); }
   void OnStomachTButtonClick() { SelectStomach(2); }
+  /// Attacks; with no energy left in the player's turn the toast says so.
   void OnPlayerAtkButtonClick();
   void OnCookButtonClick();
   void OnEndRoundButtonClick();
@@ -127,7 +135,13 @@ class UIMazeFightWindow : public framework::WindowBase {
   void RemovePreview();
   /// The dish left in the panel goes back to the drop area, to be tapped again.
   void ReturnDishToDropArea();
+  /// Shows or hides the label of a stomach slot's dish (its text and the plate behind it).
+  void ShowDishInfo(bool shown);
+  int infoRound_ = 0;
+  /// Puts a loose item wholly inside the drop area, clear of the other loose items while there is room.
   void PlaceInDropArea(MazeItemRender& view);
+  /// Random spots a drop tries before it settles for the clearest.
+  static constexpr int kDropTries = 24;
   void ShowTipState(bool shown);
   void Fade(engine::Graphic* graphic, float to, float duration, std::function<void()> done = {});
 

@@ -56,6 +56,24 @@ glm::vec2 Beside(engine::Component* prop, engine::Component* figure, glm::vec2 o
   return glm::vec2(at) + offset;
 }
 
+// Lays the widget out now: before the window's first layout its position is not yet its box's.
+void LaidOut(engine::Component* widget) {
+  if (auto* box = widget ? widget->Object().Get<engine::RectBox>() : nullptr) box->Rect();
+}
+
+// Sets a figure at once at `to` in its parent's layout units; its anchored box is moved with it, so the
+// window's layout keeps it there.
+void PlaceAt(engine::Component* figure, glm::vec2 to) {
+  if (!figure) return;
+  engine::SceneObject& o = figure->Object();
+  if (auto* box = o.Get<engine::RectBox>()) {
+    box->Rect();
+    box->SetAnchoredPosition(box->AnchoredPosition() + to - glm::vec2(o.LocalPosition()));
+    box->Rect();
+  }
+  o.SetLocalPosition({to, o.LocalPosition().z});
+}
+
 void Hide(engine::Component* widget) {
   if (widget) widget->Object().SetActive(false);
 }
@@ -134,7 +152,9 @@ void UIMazeStart::OnShow() {
   LightUp(0);
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   auto* slime = dataCompt->SlimeSpriteRenderer.GetOrNull();
-  if (hero && slime) slime->Object().SetPosition(hero->Object().Position() + glm::vec3(80, 80, 0));
+  // In layout units beside the hero, where event 1 brings the slime.
+  LaidOut(hero);
+  if (hero && slime) PlaceAt(slime, Beside(hero, slime, Stands::kSlimeByHero));
 }
 
 void UIMazeStart::OnHide() { WindowBase::OnHide(); }
@@ -174,7 +194,7 @@ void UIMazeStart::OnMazeDoorButtonClick() {
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
   Play(hero, "HeroWalk");
-  MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, {0, -70}), 2.0f, [hero] {
+  MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, Stands::kHeroInDoorway), 2.0f, [hero] {
     Play(hero, "HeroIdle");
     if (MazeFightManager* manager = MazeFightManager::This)
       manager->EnterMaze();
@@ -191,13 +211,14 @@ void UIMazeStart::OnPotButtonClick() {
   const bool story = step == 3;
   if (story) Hide(dataCompt->JqTipText.GetOrNull());
   Play(hero, "HeroWalk");
-  MoveTo(hero, Beside(dataCompt->PotButton.GetOrNull(), hero, {0, 70}), story ? 1.5f : 2.0f, [hero, story] {
-    Play(hero, "HeroCook", [hero, story] {
-      if (story) framework::AudioController::GetInstance().PlaySoundByName("完成食物", 0);
-      Play(hero, "HeroIdle");
-      if (story) OpenDialogue(kCookedDialogue);
-    });
-  });
+  MoveTo(hero, Beside(dataCompt->PotButton.GetOrNull(), hero, Stands::kHeroAtPot), story ? 1.5f : 2.0f,
+         [hero, story] {
+           Play(hero, "HeroCook", [hero, story] {
+             if (story) framework::AudioController::GetInstance().PlaySoundByName("完成食物", 0);
+             Play(hero, "HeroIdle");
+             if (story) OpenDialogue(kCookedDialogue);
+           });
+         });
 }
 
 void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
@@ -212,7 +233,7 @@ void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
   auto* guest = d.customerSpriteRenderer.GetOrNull();
   switch (jqIndex) {
     case 1:
-      MoveTo(slime, Beside(hero, slime, {0, 40}), 0.75f, [hero, callback] {
+      MoveTo(slime, Beside(hero, slime, Stands::kSlimeHopsToHero), 0.75f, [hero, callback] {
         if (callback) callback();
         if (!hero) return;
         auto& tweens = TweenModule();
@@ -235,8 +256,8 @@ void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
       Play(hero, "HeroWalk");
       Play(slime, "SlimeWalk");
       engine::Button* door = d.MazeDoorButton.GetOrNull();
-      MoveTo(slime, Beside(door, slime, {80, -160}), 1.0f);
-      MoveTo(hero, Beside(door, hero, {0, -190}), 1.0f, [hero, slime, guest, callback] {
+      MoveTo(slime, Beside(door, slime, Stands::kSlimeAtDoor), 1.0f);
+      MoveTo(hero, Beside(door, hero, Stands::kHeroAtDoor), 1.0f, [hero, slime, guest, callback] {
         Play(slime, "SlimeIdle");
         Play(hero, "HeroIdle");
         if (guest) {
@@ -244,7 +265,7 @@ void UIMazeStart::PlayJQ(int jqIndex, std::function<void()> callback) {
           ColourTo(guest, WithAlpha(guest, 1), 0.2f);
           Play(guest, "CustomerWalk");
         }
-        MoveTo(guest, Beside(hero, guest, {-50, 0}), 0.75f, [guest, callback] {
+        MoveTo(guest, Beside(hero, guest, Stands::kGuestByHero), 0.75f, [guest, callback] {
           Play(guest, "CustomerIdle");
           if (callback) callback();
         });
@@ -273,7 +294,7 @@ void UIMazeStart::PlayEvent(int eventId) {
     case 1: {
       auto* slime = d.SlimeSpriteRenderer.GetOrNull();
       Play(slime, "SlimeWalk");
-      MoveTo(slime, Beside(d.playerSpriteRenderer.GetOrNull(), slime, {80, 0}), 0.5f,
+      MoveTo(slime, Beside(d.playerSpriteRenderer.GetOrNull(), slime, Stands::kSlimeByHero), 0.5f,
              [slime] { Play(slime, "SlimeIdle"); });
       break;
     }
@@ -313,10 +334,11 @@ void UIMazeStart::PlayerExitMaze() {
   DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
   Play(hero, "HeroWalk");
   engine::Image* desk = dataCompt->DeskOffSpriteRenderer.GetOrNull();
-  MoveTo(hero, Beside(dataCompt->DeskLSpriteRenderer.GetOrNull(), hero, {0, 130}), 1.5f, [hero, desk] {
-    DrawBehind(hero, desk);
-    Play(hero, "HeroIdle");
-  });
+  MoveTo(hero, Beside(dataCompt->DeskLSpriteRenderer.GetOrNull(), hero, Stands::kHeroBehindDesk), 1.5f,
+         [hero, desk] {
+           DrawBehind(hero, desk);
+           Play(hero, "HeroIdle");
+         });
 }
 
 void UIMazeStart::OpenDialogue(int id) {

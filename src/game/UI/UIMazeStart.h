@@ -3,6 +3,8 @@
 // Starting lights the room and, on a new story, opens the first dialogue. The dialogue lines drive the
 // intro story through PlayJQ (beats, which store the story step) and PlayEvent; the maze door and the
 // pot act by the story step, and the way back from the maze ends here (PlayerExitMaze).
+#include <glm/vec2.hpp>
+
 #include "framework/Runtime/Base/WindowBase.h"
 #include "game/UI/UIMazeStartDataComponent.h"
 
@@ -50,6 +52,20 @@ class UIMazeStart : public framework::WindowBase {
   /// Brings the lit sprites to full opacity, the hero to white and the veil to clear over `duration`
   /// (0: at once); `done` runs when the veil is clear.
   void LightUp(float duration, std::function<void()> done = {});
+
+  /// Where the figures stop, as offsets from a prop or from the hero, in the room's layout units (x right,
+  /// y up, from the figures' feet). They keep every figure on the floor beside the props and clear of the
+  /// others: the figures are drawn 160 wide, so side by side they stand at least 130 apart.
+  struct Stands {
+    static constexpr glm::vec2 kSlimeByHero{-135, -8};       // event 1 and a lit room on showing
+    static constexpr glm::vec2 kSlimeHopsToHero{-140, -16};  // beat 1
+    static constexpr glm::vec2 kHeroAtDoor{140, -190};       // beat 3: the three meet in front of the door
+    static constexpr glm::vec2 kSlimeAtDoor{280, -200};
+    static constexpr glm::vec2 kGuestByHero{-150, 0};
+    static constexpr glm::vec2 kHeroInDoorway{0, -70};   // entering the maze
+    static constexpr glm::vec2 kHeroAtPot{-170, -30};    // beside the pot, stirring it
+    static constexpr glm::vec2 kHeroBehindDesk{0, 130};  // back home, behind the counter
+  };
 
   /// How far above a prop the hint stands.
   static constexpr float kHintRise = 56;

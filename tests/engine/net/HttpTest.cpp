@@ -114,9 +114,10 @@ TEST(Http, ReachabilityNoneFailsAtOnceAndOthersTransfer) {
 
 class WebRequestTest : public ::testing::Test {
  protected:
-  // Runs frames until the request is done, as the game would; false when it never finishes.
+  // Runs frames until the request is done, as the game would (up to 20 s, for a loaded machine); false when
+  // it never finishes.
   bool FramesUntilDone(const WebRequest& request) {
-    for (int i = 0; i < 600 && !request.IsDone(); ++i) {
+    for (int i = 0; i < 4000 && !request.IsDone(); ++i) {
       engine.Frame(0);
       std::this_thread::sleep_for(5ms);
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Config/RecordPackage.h"
@@ -133,6 +137,67 @@ TEST_F(RoleDataTest, MissingStatsAndAnEmptyAgilityListAreLogged) {
   EXPECT_EQ(bare.Hp(), 0);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "当前角色没有这个属性：HP"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "当前角色没有这个属性：Def"));
+}
+
+// What an edited save may hold: each out-of-range field is held back in range with one error line naming
+// it, and the readers stay defined on a record nobody repaired.
+TEST_F(RoleDataTest, ValuesAnEditedSaveHoldsOutOfRangeAreHeldWithOneErrorLineEach) {
+  struct Case {
+    const char* field;
+    std::function<void(RoleData&)> edit;
+    std::function<void(const RoleData&)> check;
+  };
+  const Case cases[] = {
+      {"roleLv", [](RoleData& r) { r.roleLv = 0; }, [](const RoleData& r) { EXPECT_EQ(r.roleLv, 1); }},
+      {"dicRolePro[HP]",
+       [](RoleData& r) {
+         r.dicRolePro.At(RoleProEnum::HP).value = 1e12;
+         r.dicRolePro.At(RoleProEnum::HP).total = 1e12;
+       },
+       [](const RoleData& r) { EXPECT_EQ(r.Hp(), static_cast<int>(RoleData::kStatLimit)); }},
+      {"dicRolePro[Attack]",
+       [](RoleData& r) { r.dicRolePro.At(RoleProEnum::Attack).buffValue = std::nan(""); },
+       [](const RoleData& r) { EXPECT_EQ(r.Atk(), 5); }},
+      {"inMazeBagDic",
+       [](RoleData& r) {
+         r.inMazeBagDic.Add({1099511627776.0f, 0}, std::make_shared<game::MazeItem>(101, false));
+         r.inMazeBagDic.Add({2, 0}, std::make_shared<game::MazeItem>(102, false));
+       },
+       [](const RoleData& r) {
+         ASSERT_EQ(r.inMazeBagDic.Size(), 1u);
+         EXPECT_EQ(r.inMazeBagDic.begin()->first, glm::vec2(2, 0));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    RoleData role(*config);
+    role.roleName = "小蓝";
+    c.edit(role);
+    engine::LogCapture log;
+    role.RepairSaved();
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.field));
+    c.check(role);
+    role.RepairSaved();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a repaired record is left alone";
+  }
+
+  // Unrepaired, the readers still give defined values.
+  RoleData role(*config);
+  role.dicRolePro.At(RoleProEnum::MaxHP).total = -1e12;
+  role.roleLv = 0;
+  engine::LogCapture log;
+  EXPECT_EQ(role.MaxHp(), INT_MIN);
+  role.GetExp(50);
+  role.LvUp(*config);
+  EXPECT_EQ(role.roleLv, 0) << "no level-up from level 0";
+  EXPECT_EQ(role.exp, 50);
+  role.exp = INT_MAX;
+  role.roleLv = 1;
+  role.GetExp(INT_MAX);
+  EXPECT_EQ(role.roleLv, 2);
+  EXPECT_EQ(role.exp, INT_MAX - 10);
+  EXPECT_GE(log.Count(LogLevel::Error), 3);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(DataMgrBagTest, BagOperationsGoThroughTheBoundBag) {
   EXPECT_EQ(building.GetItemCountWithID(2), 3);
   EXPECT_EQ(DataMgr::data->playerBag.GetItemCountWithID(2), 0);
 
-  EXPECT_EQ(DataMgr::GetResolvent(), nullptr);
+  EXPECT_FALSE(DataMgr::GetResolvent());
   DataMgr::PutInPlayerBag(Stack(2, 4));
   game::Item box;
   box.itemID = 9;
@@ -67,14 +67,16 @@ TEST_F(DataMgrBagTest, BagOperationsGoThroughTheBoundBag) {
   box.maxCount = 5;
   box.type = game::ItemType::解析物;
   DataMgr::PutInPlayerBag(box);
-  game::Item* found = DataMgr::GetResolvent();
-  ASSERT_NE(found, nullptr);
+  auto found = DataMgr::GetResolvent();
+  ASSERT_TRUE(found);
   EXPECT_EQ(found->itemID, 9);
+  DataMgr::UseItem(*found, 1);
+  EXPECT_FALSE(DataMgr::GetResolvent()) << "the copy named the stack that was used up";
   DataMgr::UseItem(Stack(2, 1), 3);
   EXPECT_EQ(DataMgr::data->playerBag.GetItemCountWithID(2), 1);
 
   DataMgr::playerBag = nullptr;
-  EXPECT_EQ(DataMgr::GetResolvent(), nullptr) << "before the bag is bound";
+  EXPECT_FALSE(DataMgr::GetResolvent()) << "before the bag is bound";
 }
 
 TEST_F(DataMgrBagTest, BuildingsAreFoundByUidAndByAnyCellTheyCover) {

@@ -105,6 +105,22 @@ TEST_F(DataMgrSaveTest, ARoundTripThroughTheSaveStoreKeepsTheGameAndTheRecipePro
   EXPECT_TRUE(DataMgr::dicHero.Contains(0) && DataMgr::dicHero.Contains(1));
 }
 
+TEST_F(DataMgrSaveTest, ASaveReplacedWhileItsRecipesLoadGetsNoneOfThem) {
+  DataMgr::CreatePlayerData();
+  DataMgr::data->InitRecipes();
+  std::weak_ptr<PlayerData> first = DataMgr::data;
+  DataMgr::DeletePlayerData();
+  ASSERT_TRUE(first.expired());
+  engine::LogCapture log;
+  Frames(3);
+  EXPECT_TRUE(DataMgr::data->recipeDic.Empty()) << "the load was the old save's";
+  EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+
+  DataMgr::data->InitRecipes();
+  Frames(3);
+  EXPECT_EQ(DataMgr::data->recipeDic.Size(), 6u);
+}
+
 TEST_F(DataMgrSaveTest, RegistriesRefuseATakenIdAndTheCallerStops) {
   DataMgr::CreatePlayerData();
   auto mazeFighter = DataMgr::mazePatLogic;

@@ -94,6 +94,30 @@ TEST_F(UserDataFileTest, ReadingLoadsTheFileOrMovesADamagedOneAsideAndFallsBackT
   EXPECT_FALSE(fs::exists(Path()));
 }
 
+TEST_F(UserDataFileTest, TheBoundBagFollowsEachSaveThatReplacesTheLiveOne) {
+  DataMgr::CreatePlayerData();
+  DataMgr::BagInit();
+  game::Item box;
+  box.itemID = 9;
+  box.count = 1;
+  box.maxCount = 5;
+  box.type = game::ItemType::解析物;
+  DataMgr::data->playerBag.AddItem(box, 1);
+  ASSERT_TRUE(DataMgr::Save());
+
+  std::weak_ptr<game::PlayerData> before = DataMgr::data;
+  DataMgr::dicHero.Clear();  // as in a new process
+  ASSERT_TRUE(DataMgr::ReadUserData(Path()));
+  EXPECT_TRUE(before.expired()) << "the old save is gone";
+  EXPECT_EQ(DataMgr::playerBag, &DataMgr::data->playerBag);
+  ASSERT_TRUE(DataMgr::GetResolvent());
+  EXPECT_EQ(DataMgr::GetResolvent()->itemID, 9);
+
+  DataMgr::DeletePlayerData();
+  EXPECT_EQ(DataMgr::playerBag, &DataMgr::data->playerBag);
+  EXPECT_FALSE(DataMgr::GetResolvent()) << "the new save's bag is empty";
+}
+
 TEST_F(UserDataFileTest, WithBothFilesDamagedBothAreKeptAndANewGameStarts) {
   Scribble(Path(), "bad");
   Scribble(Bak(), "worse");

@@ -133,6 +133,42 @@ TEST_F(UIDialogueTest, ChoicesMakeOneButtonEachAndFollowTheirTargets) {
   }
 }
 
+TEST_F(UIDialogueTest, ChoicesStandClearOfTheTapToGoOnAndTheArrowWaitsWithThem) {
+  for (glm::ivec2 screen : {glm::ivec2(1440, 1080), glm::ivec2(1920, 1080), glm::ivec2(2520, 1080)}) {
+    engine.reset();
+    Forget();
+    LoadMain(screen);
+    Frames(2);
+    UIDialogue& w = Play({Line("问"), Choice({{"甲", 2}, {"乙", 2}, {"丙", 2}}), Line("答")});
+    Seconds(0.2f);
+    ASSERT_TRUE(w.leftDia->jt->Object().ActiveInHierarchy());
+    auto tapSpot = engine::ScreenRectOf(*w.dataCompt->NextDiaButton->Object().Get<engine::RectBox>());
+    auto arrow = engine::ScreenRectOf(*w.leftDia->jt->Object().Get<engine::RectBox>());
+    ASSERT_TRUE(tapSpot && arrow);
+    Tap();
+    Frames(1);
+    ASSERT_EQ(w.curIndex, 1);
+    EXPECT_FALSE(w.leftDia->jt->Object().ActiveInHierarchy()) << screen.x << ": no arrow while choices wait";
+    const glm::vec2 centre(tapSpot->x + tapSpot->z / 2, tapSpot->y + tapSpot->w / 2);
+    for (engine::SceneObject* option : Options()) {
+      auto r = engine::ScreenRectOf(*option->Get<engine::RectBox>());
+      ASSERT_TRUE(r);
+      auto inside = [&](glm::vec2 p) {
+        return p.x >= r->x && p.x <= r->x + r->z && p.y >= r->y && p.y <= r->y + r->w;
+      };
+      EXPECT_FALSE(inside(centre)) << screen.x << ": " << option->Name() << " covers the tap to go on";
+      EXPECT_FALSE(inside({arrow->x + arrow->z / 2, arrow->y + arrow->w / 2}))
+          << screen.x << ": " << option->Name();
+      EXPECT_TRUE(r->x >= 0 && r->x + r->z <= static_cast<float>(screen.x) && r->y >= 0 &&
+                  r->y + r->w <= static_cast<float>(screen.y))
+          << screen.x << ": " << option->Name() << " on screen";
+    }
+    Options()[1]->Get<engine::Button>()->Click();
+    Seconds(0.2f);
+    EXPECT_TRUE(w.leftDia->jt->Object().ActiveInHierarchy()) << "the next line brings the arrow back";
+  }
+}
+
 TEST_F(UIDialogueTest, ALineRunsItsBeatAndThenItsEvent) {
   Start();
   // Beat 3 hides the hint and event 2 shows it: only that order leaves it showing.

@@ -1,10 +1,12 @@
 // The ingredient grid in the fight window: drags through the engine's pointer events land in the lowest
 // free cell, the rules of moving out of a column, choosing and cooking, the gravity, the multi-cell
 // queries, and the grid as the pet keeps it.
+#include "engine/storage/SaveStore.h"
 #include "game/UI/FightWindowFixture.h"
 
 namespace {
 
+using game::MazeFood;
 using game::MazeItem;
 using game::MazeItemRender;
 using stewtest::FightWindowTest;
@@ -40,6 +42,19 @@ class BackpackGridTest : public FightWindowTest {
   void DragItem(MazeItemRender& item, glm::vec2 to) {
     Drag(Centre(item.Object()), to);
     Seconds(0.35f);  // shrink and grow
+  }
+  /// The loose dishes, in the order made.
+  std::vector<MazeItemRender*> LooseDishes() {
+    std::vector<MazeItemRender*> out;
+    for (auto* view : engine->GetScene().FindComponents<MazeItemRender>())
+      if (!view->inBag && !view->isClone && view->itemData && view->itemData->isFood) out.push_back(view);
+    return out;
+  }
+  bool InDropArea(MazeItemRender& view) {
+    auto area = engine::ScreenRectOf(*Data().DropItemAreaTransform.GetOrNull());
+    glm::vec2 c = Centre(view.Object());
+    return area && c.x >= area->x - 0.5f && c.x <= area->x + area->z + 0.5f && c.y >= area->y - 0.5f &&
+           c.y <= area->y + area->w + 0.5f;
   }
 };
 
@@ -187,6 +202,67 @@ TEST_F(BackpackGridTest, ACookMakesTheRecipesDishOrElseOnePlainDishPerIngredient
   engine::LogCapture log;
   EXPECT_TRUE(game::BackpackGrid::CookDishes({999}).empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "999"));
+}
+
+TEST_F(BackpackGridTest, AFullCookOfThreeSendsThemOffATenthApartAndLandsADishForEachInTheDropArea) {
+  OpenWith({{2, 0, 104}, {2, 1, 106}, {2, 2, 107}});  // no recipe takes these: a dish each
+  game::BackpackGrid& grid = Bag();
+  std::vector<engine::Ref<MazeItemRender>> chosen;
+  std::vector<glm::vec2> from;
+  for (int col = 0; col < 3; ++col) {
+    chosen.emplace_back(grid.ItemAt(2, col));
+    from.push_back(chosen.back()->Object().Get<engine::RectBox>()->AnchoredPosition());
+    grid.SelIngredients(*chosen.back());
+  }
+  Data().CookButton->Click();
+  std::vector<int> startFrame(3, -1);
+  for (int frame = 1; frame <= 40; ++frame) {
+    Frames(1);
+    for (size_t i = 0; i < 3; ++i)
+      if (startFrame[i] < 0 && chosen[i] &&
+          chosen[i]->Object().Get<engine::RectBox>()->AnchoredPosition() != from[i])
+        startFrame[i] = frame;
+  }
+  ASSERT_EQ(startFrame[0], 1) << "the first leaves at once";
+  for (size_t i = 1; i < 3; ++i)
+    EXPECT_NEAR(startFrame[i] - startFrame[i - 1], 6, 1) << "0.1 s after the one before";
+  EXPECT_TRUE(LooseDishes().empty()) << "the dishes wait for the pot";
+
+  Seconds(3.0f);
+  EXPECT_FALSE(grid.Cooking());
+  std::vector<int> dishes;
+  for (MazeItemRender* dish : LooseDishes()) {
+    dishes.push_back(dish->itemData->itemID);
+    EXPECT_TRUE(InDropArea(*dish)) << dish->itemData->itemID;
+  }
+  EXPECT_EQ(dishes, (std::vector<int>{204, 206, 207}));
+  EXPECT_EQ(Ids(), std::vector<int>(9, 0));
+}
+
+TEST_F(BackpackGridTest, ADishASavePutsInTheGridComesBackAsThatDishInTheDropArea) {
+  Start();
+  game::DataMgr::data->fightXinShou = true;
+  auto& grid = game::DataMgr::data->mazePat->inMazeBagDic;
+  grid.Clear();
+  grid.Add(Key(2, 0), std::make_shared<MazeFood>(211, std::vector<int>{104, 101}));
+  grid.Add(Key(2, 1), std::make_shared<MazeItem>(102, false));
+  auto& store = engine->Get<engine::SaveStore>();
+  store.Save("PlayerData", *game::DataMgr::data);
+  auto loaded = store.Load<game::PlayerData>("PlayerData");
+  ASSERT_TRUE(loaded && loaded->mazePat);
+  OpenFight(loaded->mazePat->inMazeBagDic);
+  Seconds(2.5f);
+
+  EXPECT_FALSE(Bag().ItemAt(2, 0)) << "a dish is never an ingredient of the grid";
+  EXPECT_EQ(IdAt(2, 1), 102);
+  auto dishes = LooseDishes();
+  ASSERT_EQ(dishes.size(), 1u);
+  auto* food = dynamic_cast<MazeFood*>(dishes.front()->itemData.get());
+  ASSERT_TRUE(food);
+  EXPECT_EQ(food->itemID, 211);
+  EXPECT_EQ(food->extraFood, (std::vector<int>{104, 101}));
+  EXPECT_EQ(dishes.front()->img->SpriteName(), "items/dish_fire_skewer");
+  EXPECT_TRUE(InDropArea(*dishes.front()));
 }
 
 TEST_F(BackpackGridTest, TheGridAsThePetKeepsItIsExactlyItsNineCells) {

@@ -18,6 +18,8 @@
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Runtime/LogicTimer.h"
+#include "framework/Tool/Audio/AudioMgr.h"
+#include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Config/RecordPackage.h"
 #include "game/DataMgr/DataMgr.h"
@@ -185,6 +187,53 @@ TEST_F(StartupTest, QuittingSavesAndTheNextStartLoadsThatSave) {
   EXPECT_EQ(DataMgr::data->patsData->At(1), DataMgr::data->mazePat);
   EXPECT_EQ(TheInit().playerData, DataMgr::data);
   EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+}
+
+TEST_F(StartupTest, TheMuteSwitchesAndTheLoginDayLastThroughARestart) {
+  using framework::XQ_Tool;
+  XQ_Tool::SetToday([] {
+    return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{9}};
+  });
+  Start();
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), -1) << "a new data folder has no login";
+  EXPECT_TRUE(XQ_Tool::CheckLogIn());
+  auto& player = engine->GetScene().Create("AudioMgr").Add<framework::AudioMgr>();
+  player.SetBGMMute(true);
+  player.SetSoundMute(true);
+  player.SetSoundMute(false);
+  Stop();
+
+  Start();
+  EXPECT_TRUE(DataMgr::data->music);
+  EXPECT_FALSE(DataMgr::data->sound) << "the switch as it was left";
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), 0) << "today's login was stored";
+  XQ_Tool::SetToday([] {
+    return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{10}};
+  });
+  EXPECT_EQ(XQ_Tool::CheckLastLogIn(), 1) << "the next day";
+  XQ_Tool::SetToday({});
+}
+
+TEST_F(StartupTest, AnEditedSaveOutOfRangeStartsWithOneErrorLineForEachField) {
+  Start();
+  auto& pet = *DataMgr::data->mazePat;
+  pet.roleLv = 0;
+  pet.dicRolePro.At(game::RoleProEnum::Attack).value = 1e12;
+  pet.dicRolePro.At(game::RoleProEnum::Attack).total = 1e12;
+  pet.inMazeBagDic.Add({1099511627776.0f, 1}, std::make_shared<game::MazeItem>(101, false));
+  Stop();  // the edited save is written as the game writes it
+
+  engine::LogCapture log;
+  Start();
+  Frames(3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  for (const char* field : {"roleLv", "dicRolePro[Attack]", "inMazeBagDic"})
+    EXPECT_EQ(CountContaining(log, LogLevel::Error, field), 1) << field;
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+  ASSERT_TRUE(DataMgr::mazePatLogic);
+  EXPECT_EQ(DataMgr::mazePatLogic->atk, static_cast<int>(game::RoleData::kStatLimit));
+  EXPECT_EQ(DataMgr::data->mazePat->roleLv, 1);
+  EXPECT_EQ(TheInit().playerData, DataMgr::data) << "the start went on";
 }
 
 TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {

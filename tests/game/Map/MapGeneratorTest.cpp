@@ -222,6 +222,48 @@ TEST(MapGenerator, GridEdgeCases) {
   EXPECT_EQ(empty.DistanceBetweenFirstAndLastLayers(), 0) << "no boss node";
 }
 
+TEST(MapGenerator, AFirstGapLiftsRowZeroAndEveryRowAboveIt) {
+  stewtest::GameEngine game;
+  MapConfig c = Small(3);
+  c.layers.front() = Layer(NodeType::MinorEnemy, 5);
+  auto m = MapGenerator::GetMap(&c);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(MapGenerator::GetDistanceToLayer(0), 5);
+  EXPECT_EQ(MapGenerator::GetDistanceToLayer(1), 15);
+  EXPECT_EQ(MapGenerator::GetDistanceToLayer(3), 35);
+  for (const auto& n : m->nodes)
+    EXPECT_EQ(n->position.y, MapGenerator::GetDistanceToLayer(n->point.y)) << n->point.x << "," << n->point.y;
+}
+
+// Two columns, each start joined straight to one pre-boss column: when the shuffles pair them across, the
+// two diagonals cross, and undoing that must leave both verticals.
+TEST(MapGenerator, ACrossingKeepsBothVerticalsAndAtMostOneDiagonal) {
+  stewtest::GameEngine game;
+  MapConfig c = Small(2);
+  c.layers = {Layer(NodeType::MinorEnemy), Layer(NodeType::MinorEnemy), Layer(NodeType::Boss)};
+  c.numOfStartingNodes = {2, 2};
+  c.numOfPreBossNodes = {2, 2};
+  c.extraPaths = 0;
+  int diagonalKept = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    game.engine->GetRandom().Seed(seed);
+    auto m = MapGenerator::GetMap(&c);
+    ASSERT_TRUE(m);
+    Node* left = m->GetNode({0, 0});
+    Node* right = m->GetNode({1, 0});
+    ASSERT_TRUE(left && right);
+    EXPECT_TRUE(Has(left->outgoing, {0, 1}));
+    EXPECT_TRUE(Has(right->outgoing, {1, 1}));
+    EXPECT_TRUE(Has(m->GetNode({0, 1})->incoming, {0, 0}));
+    EXPECT_TRUE(Has(m->GetNode({1, 1})->incoming, {1, 0}));
+    const bool up = Has(left->outgoing, {1, 1}), down = Has(right->outgoing, {0, 1});
+    EXPECT_FALSE(up && down);
+    diagonalKept += up || down;
+  }
+  EXPECT_GT(diagonalKept, 0) << "some seeds crossed and kept one diagonal";
+}
+
 TEST(MapNodeRecord, ConnectionsAreKeptOnceAndRemovedEverywhere) {
   Node n(NodeType::MinorEnemy, "Fight", {1, 2});
   n.AddOutgoing({1, 3});

@@ -216,6 +216,75 @@ TEST_F(MapWindowTest, LeavingGoesHomeAndKeepsTheStoredMapAndItsPath) {
   EXPECT_EQ(Stored(), stored);
 }
 
+TEST_F(MapWindowTest, LeavingWhileAMoveWaitsTakesItBackAndEntersNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } ways[] = {
+      {"the leave button", [this] { ASSERT_TRUE(stewtest::TapOn(*host, "ExitButton")); }},
+      {"the window hidden", [] { UIModule::Instance().HideWindow<game::UIMap>(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    host.reset();
+    fs::remove_all(dir);
+    Enter();
+    std::vector<int> opened;
+    game::UIMazeStart::dialogueOpener = [&](int id) { opened.push_back(id); };
+    Point p = FirstOfRow(0);
+    Current().GetNode(p)->nodeType = NodeType::RestSite;  // its dialogue would replace the way home's
+    const std::string before = Current().ToJson();
+    Tap(p);
+    ASSERT_TRUE(Tracker().Moving());
+    way.leave();
+    EXPECT_FALSE(Tracker().Moving());
+    Frames(600);
+    EXPECT_FALSE(MapShown());
+    EXPECT_FALSE(UIModule::Instance().GetWindow("UIMazeFightWindow"));
+    EXPECT_TRUE(opened.empty() || opened == std::vector<int>{10}) << ::testing::PrintToString(opened);
+    EXPECT_TRUE(Current().path.empty());
+    EXPECT_EQ(Stored(), before) << "the stored map is as before the tap";
+    UIModule::Instance().PopUpWindow<game::UIMap>();
+    EXPECT_FALSE(Tracker().Locked());
+    Tap(p);
+    EXPECT_EQ(Current().path, std::vector<Point>{p}) << "the node can be taken again";
+    game::UIMazeStart::dialogueOpener = {};
+  }
+}
+
+TEST_F(MapWindowTest, AFightLeftUnfinishedOpensAgainFromItsStartAtTheNextEntry) {
+  Enter(11);
+  Point p = FirstOfRow(0);
+  Current().GetNode(p)->nodeType = NodeType::MinorEnemy;
+  Tap(p);
+  Frames(65);
+  auto* fightWindow = UIModule::Instance().GetWindow<game::UIMazeFightWindow>();
+  ASSERT_TRUE(fightWindow && fightWindow->mazeFight);
+  fightWindow->mazeFight->enemy->hp = 1;  // hurt: the fight that opens again is a new one
+  host->Quit();
+
+  Enter(12);
+  EXPECT_FALSE(MapShown());
+  fightWindow = UIModule::Instance().GetWindow<game::UIMazeFightWindow>();
+  ASSERT_TRUE(fightWindow && fightWindow->Visible && fightWindow->mazeFight) << "the door opens the fight";
+  auto& fight = *fightWindow->mazeFight;
+  EXPECT_EQ(fight.round, 1);
+  EXPECT_EQ(fight.enemy->hp, fight.enemy->maxHp);
+  EXPECT_EQ(Current().path, std::vector<Point>{p});
+  EXPECT_TRUE(Map::FromJson(Stored())->unfinishedFight);
+
+  fight.enemy->TakeDamageDropItem(fight.enemy->hp);  // won
+  EXPECT_FALSE(Map::FromJson(Stored())->unfinishedFight) << "stored at the fight's end";
+  host->Quit();
+
+  Enter(13);
+  EXPECT_TRUE(MapShown());
+  EXPECT_FALSE(UIModule::Instance().GetWindow("UIMazeFightWindow"));
+  EXPECT_EQ(Current().path, std::vector<Point>{p});
+  for (Point q : Current().GetNode(p)->outgoing)
+    EXPECT_EQ(View().GetNode(q)->State(), NodeStates::Attainable);
+}
+
 TEST_F(MapWindowTest, TheFirstStartRestoresAnUnfinishedMapAndNeverOneThatReachedTheBoss) {
   Enter(11);
   Point first = FirstOfRow(0);
@@ -235,6 +304,7 @@ TEST_F(MapWindowTest, TheFirstStartRestoresAnUnfinishedMapAndNeverOneThatReached
 
   auto finished = Map::FromJson(unfinished);
   finished->path.push_back(finished->GetBossNode()->point);
+  finished->unfinishedFight = false;  // and the boss was fought to the end
   host.reset();
   WritePreferences(finished->ToJson());
   Enter(13);

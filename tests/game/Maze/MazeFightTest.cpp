@@ -124,7 +124,8 @@ TEST_F(MazeFightRulesTest, KillingTheEnemySavesAtOnceThenDropsAndTheWayBackSaves
   EXPECT_EQ(saved->mazePat->Hp(), 70);
 }
 
-TEST_F(MazeFightRulesTest, ThePetDyingEndsTheFightASecondLaterWithFullHpAndNoSave) {
+TEST_F(MazeFightRulesTest, ThePetDyingEndsTheFightASecondLaterWithFullHpWrittenToTheSave) {
+  game::DataMgr::data->mazePat = manager->宠物->RoleData;
   auto fight = Fight(13);
   HeroLogic& pet = PetOf(*fight);
   pet.hp = 5;
@@ -132,16 +133,27 @@ TEST_F(MazeFightRulesTest, ThePetDyingEndsTheFightASecondLaterWithFullHpAndNoSav
   ASSERT_TRUE(pet.isDie);
   EXPECT_EQ(pet.hp, 0);
   EXPECT_EQ(fight->currentState, TurnState::EnemyTurn) << "the turn machine stopped at the death";
+  EXPECT_TRUE(StoredSave().empty()) << "nothing is written at the death";
   AfterASecond();
   EXPECT_EQ(pet.hp, pet.maxHp);
   EXPECT_FALSE(pet.isDie);
   EXPECT_EQ(manager->MazeF, nullptr);
-  EXPECT_TRUE(StoredSave().empty()) << "a defeat writes nothing";
+  auto saved = Reloaded();
+  ASSERT_TRUE(saved) << "the refilled pet is saved";
+  EXPECT_EQ(saved->mazePat->Hp(), pet.maxHp) << "a restart does not bring back the hit points it fell with";
   auto next = Fight(14);
   EXPECT_EQ(next->player->hp, next->player->maxHp);
   pet.hp = 50;
   pet.RestoreHp(5);
   EXPECT_EQ(pet.hp, 55) << "healing works again after the refill";
+}
+
+TEST_F(MazeFightRulesTest, LeavingTheMazeWritesTheSave) {
+  game::DataMgr::data->coin = 9;
+  manager->ExitMaze();
+  auto saved = Reloaded();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin, 9);
 }
 
 TEST_F(MazeFightRulesTest, TheRestSiteHealsTwentyUpToTheMaximum) {

@@ -1,6 +1,7 @@
 // The fight window over a fight made by hand: its widgets, the display operations the fight calls, the
 // combatant views, the saved grid and the intro, the dropped items, the stomach slots, the dish panel,
 // the tutorial, the hint and the pot.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -192,6 +193,41 @@ TEST_F(FightWindowTest, DroppedItemsPopUpInTheDropAreaWithTheirOwnCopyOfTheExtra
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "999"));
 }
 
+TEST_F(FightWindowTest, DropsSpreadInsideTheAreaWhileThereIsRoomAndNeverLeaveIt) {
+  for (glm::ivec2 screen : {glm::ivec2(1440, 1080), glm::ivec2(2520, 1080)}) {
+    engine.reset();
+    Forget();
+    Start(screen);
+    OpenFight();
+    auto area = engine::ScreenRectOf(*Data().DropItemAreaTransform.GetOrNull());
+    ASSERT_TRUE(area);
+    std::vector<game::MazeItemRender*> drops;
+    for (int i = 0; i < 40; ++i)
+      drops.push_back(window->CreateItemRender(std::make_shared<MazeItem>(101, false)));
+    Seconds(0.45f);
+    std::vector<glm::vec4> rects;
+    for (auto* drop : drops) {
+      ASSERT_TRUE(drop);
+      auto r = engine::ScreenRectOf(*drop->Object().Get<engine::RectBox>());
+      ASSERT_TRUE(r);
+      EXPECT_TRUE(r->x >= area->x - 0.5f && r->y >= area->y - 0.5f &&
+                  r->x + r->z <= area->x + area->z + 0.5f && r->y + r->w <= area->y + area->w + 0.5f)
+          << screen.x << ": drop " << rects.size() << " leaves the area";
+      rects.push_back(*r);
+    }
+    // As many drops as fit side by side and one above the other land clear of each other.
+    const int room = static_cast<int>(area->z / rects[0].z) * static_cast<int>(area->w / rects[0].w);
+    ASSERT_GE(room, 4);
+    for (int i = 0; i < room; ++i)
+      for (int j = 0; j < i; ++j) {
+        glm::vec4 a = rects[static_cast<std::size_t>(i)], b = rects[static_cast<std::size_t>(j)];
+        bool apart = a.x + a.z <= b.x + 0.5f || b.x + b.z <= a.x + 0.5f || a.y + a.w <= b.y + 0.5f ||
+                     b.y + b.w <= a.y + 0.5f;
+        EXPECT_TRUE(apart) << screen.x << ": drops " << j << " and " << i << " land on each other";
+      }
+  }
+}
+
 TEST_F(FightWindowTest, AStomachSlotShowsItsDishAndTheChosenOneItsDescription) {
   Start();
   OpenFight();
@@ -216,6 +252,54 @@ TEST_F(FightWindowTest, AStomachSlotShowsItsDishAndTheChosenOneItsDescription) {
   EXPECT_EQ(Icon(window->stomachBtns[0])->SpriteName(), "items/dish_mushroom_soup");
   window->UpdateStomachEquip(0, nullptr);
   EXPECT_FALSE(Shown(Icon(window->stomachBtns[0])));
+}
+
+TEST_F(FightWindowTest, AStomachSlotsLabelHoldsEachEffectWholeClearOfTheBannerUntilATapElsewhereOrTheTurnsEnd) {
+  Start({1440, 1080});
+  OpenFight();
+  engine::Text& text = *Data().FoodInfoText.GetOrNull();
+  engine::SceneObject& plate = *text.Object().Parent();
+  auto rect = [](engine::SceneObject& o) { return *engine::ScreenRectOf(*o.Get<engine::RectBox>()); };
+  auto overlap = [](glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+  };
+  EXPECT_FALSE(window->DishInfoShown());
+  for (int id = 201; id <= 214; ++id) {
+    auto record = game::ConfigConter::foodCfg.at(id);
+    pet->equipFoods = {nullptr, std::make_shared<MazeFood>(id, std::nullopt), nullptr};
+    Data().StomachSButton->Click();
+    Frames(1);
+    ASSERT_TRUE(window->DishInfoShown()) << id;
+    EXPECT_TRUE(plate.Get<engine::Image>()->Object().ActiveInHierarchy()) << "the text stands on its plate";
+    text.CaretPosition(text.String().size());  // lays the text out
+    const int parts = 1 + static_cast<int>(std::count(record->des.begin(), record->des.end(), ','));
+    EXPECT_EQ(text.LineCount(), parts) << record->des << ": each part whole on its own line";
+    EXPECT_LE(static_cast<float>(text.LineCount() * text.ShownSize()) * text.LineSpacing(),
+              text.Object().Get<engine::RectBox>()->Rect().Size().y)
+        << record->des;
+  }
+  for (const char* other : {"RoundBanner", "TurnText"})
+    EXPECT_FALSE(overlap(rect(plate), rect(*window->nodula->FindDeep(other)))) << other;
+
+  Tap(Centre(Data().StomachSButton->Object()));
+  EXPECT_TRUE(window->DishInfoShown()) << "a tap on a slot shows that slot's dish";
+  Tap({700, 760});
+  EXPECT_FALSE(window->DishInfoShown()) << "a tap elsewhere puts the label away";
+  Data().StomachSButton->Click();
+  ASSERT_TRUE(window->DishInfoShown());
+  window->UpdateInfo(1, TurnState::EnemyTurn, *pet);
+  EXPECT_FALSE(window->DishInfoShown()) << "the player's turn ended";
+}
+
+TEST_F(FightWindowTest, TheDishPanelNamesTheDishAndItsEffect) {
+  Start();
+  OpenFight();
+  game::MazeItemRender* dish = window->CreateItemRender(std::make_shared<MazeFood>(209, std::nullopt));
+  ASSERT_TRUE(dish);
+  window->OpenEquipUI(dish);
+  auto& panel = Data().FoodBagTransform->Object();
+  EXPECT_EQ(panel.FindDeep("Title")->Get<engine::Text>()->String(), "森林派");
+  EXPECT_EQ(panel.FindDeep("DishEffectText")->Get<engine::Text>()->String(), "恢复12点生命,回合结束后恢复4点生命");
 }
 
 TEST_F(FightWindowTest, TheDishPanelPreviewsInOneEmptySlotAndGivesTheDishBackWhenItCannotBePlaced) {
@@ -332,6 +416,23 @@ TEST_F(FightWindowTest, TheEndRoundButtonHidesWhenPressedAndTheFightShowsAndRela
   window->SetEndRoundLabel("返回地图");
   EXPECT_TRUE(Shown(button));
   EXPECT_EQ(Data().EndRoundText->String(), "返回地图");
+}
+
+TEST_F(FightWindowTest, AnAttackWithoutEnergyIsToldByTheToastAndOnlyThen) {
+  Start();
+  OpenFight();
+  std::vector<std::string> tips;
+  framework::UIModule::Instance().SetTipHandler([&](const std::string& tip) { tips.push_back(tip); });
+  pet->energy = 1;
+  Data().PlayerAtkButton->Click();
+  EXPECT_TRUE(tips.empty()) << "an attack with energy left needs no word";
+  Seconds(2.0f);
+  ASSERT_EQ(pet->energy, 0);
+  Data().PlayerAtkButton->Click();
+  EXPECT_EQ(tips, std::vector<std::string>{std::string(UIMazeFightWindow::kNoEnergyTip)});
+  fight->currentState = TurnState::EnemyTurn;
+  Data().PlayerAtkButton->Click();
+  EXPECT_EQ(tips.size(), 1u) << "out of the player's turn the button does nothing, and says nothing";
 }
 
 TEST_F(FightWindowTest, ThePotBoilsOnceOnTheLogicClockBeforeTheCookEnds) {

@@ -184,9 +184,23 @@ TEST_F(UIMazeStartTest, AStoryPastTheThirdStepShowsTheRoomLitAtOnce) {
   EXPECT_EQ(Data().bg5Image->Colour().a, 0.0f);
   for (engine::Graphic* lit : Lit()) EXPECT_EQ(lit->Colour().a, 1.0f) << lit->Object().Name();
   EXPECT_EQ(Data().playerSpriteRenderer->Colour(), glm::vec4(1));
-  glm::vec3 gap =
-      Data().SlimeSpriteRenderer->Object().Position() - Data().playerSpriteRenderer->Object().Position();
-  EXPECT_EQ(glm::vec2(gap), glm::vec2(80, 80));
+  // In the room's layout units (y up), as every beat places the slime; the screen's scale plays no part.
+  auto expectSlimeBesideTheHero = [this] {
+    glm::vec3 gap = Data().SlimeSpriteRenderer->Object().LocalPosition() -
+                    Data().playerSpriteRenderer->Object().LocalPosition();
+    EXPECT_EQ(glm::vec2(gap), UIMazeStart::Stands::kSlimeByHero);
+  };
+  expectSlimeBesideTheHero();
+
+  // A relaunch: the window opens before its first layout, which must keep the slime there.
+  engine->Quit();
+  engine.reset();
+  Forget();
+  Start();
+  Frames(2);
+  ASSERT_EQ(DataMgr::data->jqIndex, 3);
+  EXPECT_EQ(Data().bg5Image->Colour().a, 0.0f);
+  expectSlimeBesideTheHero();
 }
 
 }  // namespace
@@ -213,6 +227,34 @@ class UIMazeStoryTest : public stewtest::MainSceneRig {
   void Light() {
     D().StartGameButton->Click();
     Seconds(1.3f);
+  }
+  using Stand = game::UIMazeStart::Stands;
+  /// Every shown figure stands on the floor: its feet are on no prop it is drawn over, and it covers at
+  /// most a fifth of another figure.
+  void ExpectClear(const char* when) {
+    std::vector<engine::Image*> figures;
+    for (engine::Image* f : {D().playerSpriteRenderer.GetOrNull(), D().SlimeSpriteRenderer.GetOrNull(),
+                             D().customerSpriteRenderer.GetOrNull()})
+      if (f->Object().ActiveInHierarchy() && f->Colour().a > 0) figures.push_back(f);
+    auto rect = [](engine::Component* c) { return c->Object().Get<engine::RectBox>()->WorldRect(); };
+    for (engine::Image* f : figures) {
+      const glm::vec2 feet(f->Object().Position());
+      for (engine::Image* prop :
+           {D().PotSpriteRenderer.GetOrNull(), D().DeskOffSpriteRenderer.GetOrNull(),
+            D().MazeDoorSpriteRenderer.GetOrNull(), D().HouseButton->Object().Get<engine::Image>()}) {
+        if (!rect(prop).Contains(feet)) continue;
+        EXPECT_LT(f->Object().SiblingIndex(), prop->Object().SiblingIndex())
+            << when << ": " << f->Object().Name() << " stands on " << prop->Object().Name();
+      }
+    }
+    for (size_t i = 0; i < figures.size(); ++i)
+      for (size_t j = i + 1; j < figures.size(); ++j) {
+        engine::UiRect a = rect(figures[i]), b = rect(figures[j]);
+        glm::vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), glm::vec2(0));
+        float smaller = std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y);
+        EXPECT_LE(overlap.x * overlap.y, smaller / 5)
+            << when << ": " << figures[i]->Object().Name() << " and " << figures[j]->Object().Name();
+      }
   }
 };
 
@@ -255,7 +297,8 @@ TEST_F(UIMazeStoryTest, ThePotCooksAndOpensDialogueSevenOncePerTapOnStepThree) {
   EXPECT_FALSE(Dialogue()) << "still walking";
   Seconds(2.0f);  // 1.5 s walk and the cooking clip
   EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
-            LocalOf(D().PotButton.GetOrNull()) + glm::vec2(0, 70));
+            LocalOf(D().PotButton.GetOrNull()) + Stand::kHeroAtPot);
+  ExpectClear("cooking");
   ASSERT_TRUE(Dialogue());
   EXPECT_EQ(Dialogue()->dialogueConfig->list.front().con,
             game::ConfigConter::LoadDialogueConfig(7)->list.front().con);
@@ -281,9 +324,10 @@ TEST_F(UIMazeStoryTest, ANewSaveTellsTheStoryUpToTheMaze) {
   Seconds(1.8f);  // beat 3: the walk to the door, then the guest comes in
   EXPECT_EQ(game::DataMgr::data->jqIndex, 3);
   EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
-            LocalOf(D().MazeDoorButton.GetOrNull()) + glm::vec2(0, -190));
+            LocalOf(D().MazeDoorButton.GetOrNull()) + Stand::kHeroAtDoor);
   EXPECT_EQ(Local(D().customerSpriteRenderer.GetOrNull()),
-            Local(D().playerSpriteRenderer.GetOrNull()) + glm::vec2(-50, 0));
+            Local(D().playerSpriteRenderer.GetOrNull()) + Stand::kGuestByHero);
+  ExpectClear("at the door");
   EXPECT_EQ(D().customerSpriteRenderer->Colour().a, 1.0f);
   TapThrough();  // dialogue 6
   EXPECT_TRUE(D().JqTipText->Object().ActiveInHierarchy());
@@ -316,7 +360,11 @@ TEST_F(UIMazeStoryTest, BeatOneBringsTheSlimeAndRunsTheCallbackAndTheWayBackOpen
   Seconds(0.2f);
   EXPECT_EQ(called, 1);
   EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()), hero);
-  EXPECT_EQ(Local(D().SlimeSpriteRenderer.GetOrNull()), hero + glm::vec2(0, 40));
+  EXPECT_EQ(Local(D().SlimeSpriteRenderer.GetOrNull()), hero + Stand::kSlimeHopsToHero);
+  ExpectClear("beat one");
+  Title().PlayEvent(1);
+  Seconds(0.6f);
+  ExpectClear("event one");
   Title().PlayJQ(4, [&] { ++called; });
   EXPECT_EQ(called, 2) << "a beat without a motion runs its callback at once";
 
@@ -326,7 +374,8 @@ TEST_F(UIMazeStoryTest, BeatOneBringsTheSlimeAndRunsTheCallbackAndTheWayBackOpen
             game::ConfigConter::LoadDialogueConfig(10)->list.front().con);
   Seconds(1.6f);
   EXPECT_EQ(Local(D().playerSpriteRenderer.GetOrNull()),
-            LocalOf(D().DeskLSpriteRenderer.GetOrNull()) + glm::vec2(0, 130));
+            LocalOf(D().DeskLSpriteRenderer.GetOrNull()) + Stand::kHeroBehindDesk);
+  ExpectClear("back home");
 }
 
 }  // namespace
