@@ -44,10 +44,9 @@ std::string ReadFile(const fs::path& file) {
 // One run of the playtest program on a data folder, one command a line.
 class Playtest {
  public:
-  Playtest(const fs::path& data, const fs::path& errors, std::uint64_t seed) {
+  Playtest(const std::string& program, const fs::path& data, const fs::path& errors, std::uint64_t seed) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    std::string program = std::string(STEW_BUILD_DIR) + "/playtest";
     std::string dataDir = data.string(), seedText = std::to_string(seed), errorFile = errors.string();
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -157,7 +156,10 @@ struct Shown {
 // Draws actions from a seed and plays them, checking every answer; stops at the first fault.
 class RandomPlayer {
  public:
-  RandomPlayer(fs::path scratch, std::uint64_t seed) : scratch_(std::move(scratch)), seed_(seed), rng_(seed) {
+  /// `program` stands in for the playtest in the tests of the player itself.
+  RandomPlayer(fs::path scratch, std::uint64_t seed,
+               std::string program = std::string(STEW_BUILD_DIR) + "/playtest")
+      : scratch_(std::move(scratch)), program_(std::move(program)), seed_(seed), rng_(seed) {
     fs::remove_all(scratch_);
     fs::create_directories(scratch_ / "data");
   }
@@ -257,7 +259,7 @@ class RandomPlayer {
 
   std::string Step() {
     std::string fault;
-    if (!game_) game_ = std::make_unique<Playtest>(Data(), scratch_ / "errors.txt", seed_);
+    if (!game_) game_ = std::make_unique<Playtest>(program_, Data(), scratch_ / "errors.txt", seed_);
     auto seen = Send("see", fault);
     if (!seen) return fault;
     std::vector<Shown> shown, tappable;
@@ -330,6 +332,7 @@ class RandomPlayer {
   }
 
   fs::path scratch_;
+  std::string program_;
   std::uint64_t seed_;
   std::mt19937_64 rng_;
   std::unique_ptr<Playtest> game_;
@@ -399,6 +402,48 @@ TEST(RandomPlayRepeats, TheSameSeedAndActionsLeaveByteIdenticalSavesAndPreferenc
   auto a = files(first.Data()), b = files(second.Data());
   EXPECT_GT(a.size(), 1u) << "a save and the preferences";
   EXPECT_EQ(a, b);
+}
+
+// The player itself, against stand-ins for the playtest: each fault is reported with the seed and the
+// last actions, and none takes the test runner down.
+TEST(RandomPlayNotices, ACrashAHangAnErrorLineAStuckScreenAndNothingToTap) {
+  std::signal(SIGPIPE, SIG_IGN);
+  fs::path dir = Scratch("stand-ins");
+  fs::create_directories(dir);
+  const std::string button =
+      R"({"path":"W/Ok","rect":[10,10,100,90],"text":"","sprite":"ui/button","tappable":true})";
+  // A stand-in answers `see` with `screen`, the command numbered `last` with `ending`, and the rest with ok.
+  auto standIn = [&](const std::string& name, const std::string& screen, int last,
+                     const std::string& ending) {
+    fs::path file = dir / name;
+    std::ofstream(file) << "#!/bin/sh\nn=0\nwhile read line; do\n  n=$((n+1))\n"
+                        << "  if [ $n -eq " << last << " ]; then " << ending << "; fi\n"
+                        << "  case \"$line\" in\n    quit) echo '{\"ok\":true,\"log\":[]}'; exit 0;;\n"
+                        << "    see) echo '{\"ok\":true,\"windows\":[\"W\"],\"objects\":[" << screen
+                        << "],\"log\":[]}';;\n    *) echo '{\"ok\":true,\"log\":[]}';;\n  esac\ndone\n";
+    fs::permissions(file, fs::perms::owner_all);
+    return file.string();
+  };
+  struct Case {
+    std::string program;
+    const char* fault;
+  } cases[] = {
+      {standIn("crash", button, 40, "kill -SEGV $$"), "killed by signal 11"},
+      {standIn("hang", button, 40, "exec sleep 30"), "no answer within 10 s"},
+      {standIn("error", button, 40,
+               R"(echo '{"ok":true,"log":[{"level":"error","text":"the pot boiled over"}]}'; continue)"),
+       "error in the log: the pot boiled over"},
+      {standIn("stuck", button, 0, ":"), "stuck: no window or text on screen has changed for 200 actions"},
+      {standIn("bare", "", 0, ":"), "nothing tappable on screen for 60 s of play"},
+  };
+  for (auto& c : cases) {
+    RandomPlayer player(dir / "play", 5, c.program);
+    std::string fault = player.Play(600);
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    EXPECT_NE(fault.find("seed 5, action "), std::string::npos) << fault;
+    EXPECT_NE(fault.find("the last actions:"), std::string::npos) << fault;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
