@@ -179,18 +179,20 @@ class RandomPlayer {
     for (int i = 0; i < count && fault.empty(); ++i) fault = Step();
     if (fault.empty() && game_) fault = Checked(game_->Quit(), "quit");
     game_.reset();
+    // STEW_RANDOM_ACTIONS=DIR keeps every action of the run in DIR/seedN.txt, one a line.
+    if (const char* keep = std::getenv("STEW_RANDOM_ACTIONS")) {
+      std::ofstream all(fs::path(keep) / ("seed" + std::to_string(seed_) + ".txt"));
+      for (auto& a : actions_) all << a << "\n";
+    }
     if (fault.empty()) return {};
     std::string report = "seed " + std::to_string(seed_) + ", action " + std::to_string(actions_.size()) +
                          ": " + fault + "\nthe last actions:\n";
     size_t from = actions_.size() > 30 ? actions_.size() - 30 : 0;
     for (size_t i = from; i < actions_.size(); ++i) report += "  " + actions_[i] + "\n";
     report += "the windows then: " + engine::Json(windows_).dump() + "\n";
-    if (const char* keep = std::getenv("STEW_RANDOM_ACTIONS")) {
-      std::ofstream all(fs::path(keep) / ("seed" + std::to_string(seed_) + ".txt"));
-      for (auto& a : actions_) all << a << "\n";
+    if (const char* keep = std::getenv("STEW_RANDOM_ACTIONS"))
       report += "every action is in " +
                 (fs::path(keep) / ("seed" + std::to_string(seed_) + ".txt")).string() + "\n";
-    }
     // What the program wrote besides its log (the log's own lines arrive in the answers).
     std::stringstream errors(ReadFile(scratch_ / "errors.txt"));
     std::deque<std::string> tail;
