@@ -3,6 +3,8 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -64,10 +66,15 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::vector<st
       return refuse(fmt::format("--size {} is out of range (64 to 16384 pixels a side)", size));
   }
   if (!seed.empty()) {
-    bool digits = seed.size() <= 19 &&
-                  std::all_of(seed.begin(), seed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) return refuse(fmt::format("--seed wants a whole number, not \"{}\"", seed));
-    o.seed = std::stoull(seed);
+    // Every value of the 64-bit seed, 0 to 18446744073709551615; digits alone, no sign.
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    bool digits = std::all_of(seed.begin(), seed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || ec == std::errc::invalid_argument || end != seed.data() + seed.size())
+      return refuse(fmt::format("--seed wants a whole number, not \"{}\"", seed));
+    if (ec == std::errc::result_out_of_range)
+      return refuse(fmt::format("--seed {} is out of range (0 to {})", seed, UINT64_MAX));
+    o.seed = value;
     o.seedGiven = true;
   }
   if (o.network != "none" && o.network != "carrier" && o.network != "lan")

@@ -19,6 +19,8 @@ TEST(Options, WrongOrMalformedOptionsAreRefusedWithExitTwo) {
       {{"--size", "0x600"}, "--size wants WxH"},
       {{"--size", "20x20"}, "out of range"},
       {{"--seed", "-3"}, "--seed wants a whole number"},
+      {{"--seed", "+3"}, "--seed wants a whole number"},
+      {{"--seed", "18446744073709551616"}, "--seed 18446744073709551616 is out of range"},
       {{"--network", "wifi"}, "--network wants none, carrier or lan"},
       {{"--update-url", "file:///etc/passwd"}, "--update-url wants an http:// or https:// address"},
       {{"--colour", "red"}, "--colour"},
@@ -43,6 +45,18 @@ TEST(Options, GoodOptionsAndHelp) {
   EXPECT_EQ(r.options->network, "none");
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
   EXPECT_TRUE(r.options->fullscreen);
+
+  // Every value of the 64-bit seed, twenty digits too.
+  struct Seed {
+    const char* text;
+    std::uint64_t value;
+  } seeds[] = {
+      {"18446744073709551615", UINT64_MAX}, {"10000000000000000000", 10000000000000000000u}, {"0", 0}};
+  for (auto& s : seeds) {
+    auto seeded = Parse({"--seed", s.text});
+    ASSERT_TRUE(seeded.options) << seeded.message;
+    EXPECT_EQ(seeded.options->seed, s.value) << s.text;
+  }
 
   auto defaults = Parse({});
   ASSERT_TRUE(defaults.options);

@@ -66,7 +66,7 @@ class JsonWriter : public JsonExtensions {
   /// Writes one field of the object being written.
   template <class T>
   void operator()(std::string_view name, const T& value) {
-    (*current_)[std::string(name)] = Encode(value);
+    if constexpr (!IsDelegate<T>) (*current_)[std::string(name)] = Encode(value);
   }
 
   /// The whole object of `value`'s fields.
@@ -108,13 +108,15 @@ class JsonReader : public JsonExtensions {
   /// Reads one field of the object being read; absent fields keep their value.
   template <class T>
   void operator()(std::string_view name, T& value) {
-    Frame& f = frames_.back();
-    f.seen.emplace_back(name);
-    auto it = f.json->find(std::string(name));
-    if (it == f.json->end()) return;
-    path_.emplace_back(std::string(name));
-    Decode(*it, value);
-    path_.pop_back();
+    if constexpr (!IsDelegate<T>) {
+      Frame& f = frames_.back();
+      f.seen.emplace_back(name);
+      auto it = f.json->find(std::string(name));
+      if (it == f.json->end()) return;
+      path_.emplace_back(std::string(name));
+      Decode(*it, value);
+      path_.pop_back();
+    }
   }
 
   /// Reads `json` into `value`.
@@ -420,15 +422,5 @@ std::shared_ptr<T> JsonReader::DecodeShared(const Json& json) {
 
 /// Reads a whole file; errors name the file. Throws FieldError.
 Json ReadJsonFile(const std::filesystem::path& file);
-
-/// Copies the fields that `from` and `to` share by name (JSON in between); other fields are left.
-template <class A, class B>
-void CopyFields(const A& from, B& to) {
-  JsonWriter w;
-  Json j = w.Write(from);
-  JsonReader r("field copy");
-  r.SetStrict(false);
-  r.Read(j, to);
-}
 
 }  // namespace engine

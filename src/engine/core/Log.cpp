@@ -13,8 +13,47 @@ struct State {
   std::vector<std::pair<int, Log::Listener>> listeners;
   int nextId = 1;
   std::ofstream file;
+  std::filesystem::path path;
+  std::uintmax_t limit = Log::kFileLimit;
+  std::uintmax_t size = 0;  // bytes in the open file
   LogLevel echo = LogLevel::Warning;
 };
+
+void OpenAppending(State& s) {
+  s.file.close();
+  s.file.clear();
+  std::error_code ec;
+  std::filesystem::create_directories(s.path.parent_path(), ec);
+  s.file.open(s.path, std::ios::app);
+  s.size = std::filesystem::file_size(s.path, ec);
+  if (ec) s.size = 0;
+}
+
+// The file becomes "<file>.1" (replacing the older one) and a new one starts. When the rename fails the
+// file is started over in place, so it never grows past its limit.
+void Rotate(State& s) {
+  s.file.close();
+  std::filesystem::path older = s.path;
+  older += ".1";
+  std::error_code ec;
+  std::filesystem::rename(s.path, older, ec);
+  if (ec) std::filesystem::resize_file(s.path, 0, ec);
+  OpenAppending(s);
+}
+
+void WriteToFile(State& s, LogLevel level, std::string_view text) {
+  if (!s.file.is_open()) return;
+  std::string line = "[" + std::string(LogLevelName(level)) + "] " + Log::PlainText(text) + "\n";
+  if (s.size > 0 && s.size + line.size() > s.limit) Rotate(s);
+  if (!s.file.is_open()) return;
+  s.file << line;
+  s.file.flush();
+  if (s.file) {
+    s.size += line.size();
+  } else {
+    s.file.clear();  // a full disk or a lost file: this line is lost, the next ones try again
+  }
+}
 
 State& TheState() {
   static State* state = new State();  // never destroyed: workers may log during shut-down
@@ -42,10 +81,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   LogLine line{level, std::string(text)};
   if (level >= s.echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), line.text.c_str());
-  if (s.file.is_open()) {
-    s.file << '[' << LogLevelName(level) << "] " << line.text << '\n';
-    s.file.flush();
-  }
+  WriteToFile(s, level, line.text);
   // A listener may add or remove listeners: walk a copy.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(line);
@@ -65,13 +101,31 @@ void Log::RemoveListener(int id) {
   std::erase_if(s.listeners, [id](auto& p) { return p.first == id; });
 }
 
-void Log::OpenFile(const std::filesystem::path& file) {
+void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t limit) {
   State& s = TheState();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  s.file.open(file, std::ios::app);
+  s.path = file;
+  s.limit = limit;
+  OpenAppending(s);
+}
+
+std::string Log::PlainText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 7, "<color=") == 0) {
+      if (auto end = text.find('>', i); end != std::string_view::npos) {
+        i = end + 1;
+        continue;
+      }
+    }
+    if (text.compare(i, 8, "</color>") == 0) {
+      i += 8;
+      continue;
+    }
+    out += text[i++];
+  }
+  return out;
 }
 
 void Log::CloseFile() {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: levelled lines to stderr, to a log file once one is opened, and to every listener
-// (the playtest answers carry them). Safe to call from worker threads.
+// (the playtest answers carry them). Safe to call from worker threads. The file gets plain text (colour
+// tags taken out) and is rotated: past its limit it becomes "<file>.1", replacing the older one, and a
+// new file starts. A file that cannot be written loses lines, never the game.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,11 +50,16 @@ class Log {
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 
-  /// Appends to `file` from now on; replaces an earlier file.
-  static void OpenFile(const std::filesystem::path& file);
+  static constexpr std::uintmax_t kFileLimit = 5 * 1024 * 1024;
+  /// Appends to `file` from now on; replaces an earlier file. The file is rotated once it would grow
+  /// past `limit` bytes.
+  static void OpenFile(const std::filesystem::path& file, std::uintmax_t limit = kFileLimit);
   static void CloseFile();
   /// Lines at or above `level` also go to stderr (default: warnings and above).
   static void SetEchoLevel(LogLevel level);
+
+  /// `text` without the interface's colour tags ("<color=#00ff00>", "</color>").
+  static std::string PlainText(std::string_view text);
 };
 
 /// Collects every line written while it lives; tests read `Lines()`.

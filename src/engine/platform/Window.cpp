@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/platform/Input.h"
@@ -21,6 +22,14 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
   if (!parse(text.substr(0, x), out.x) || !parse(text.substr(x + 1), out.y)) return std::nullopt;
   return out;
 }
+
+namespace {
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+bool HeadlessDriver(std::string_view name) { return name == "offscreen" || name == "dummy"; }
+}  // namespace
 
 Window::Window(Engine& engine) : engine_(engine) {}
 
@@ -53,12 +62,18 @@ void Window::Open(const WindowOptions& options) {
     SetSize(options.size);
     return;
   }
+  // Without a screen SDL would fall back on its offscreen driver: a game no one sees, at full speed.
+  const bool driverNamed = Set("SDL_VIDEODRIVER");
+  if (!driverNamed && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
+    throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // long compositions arrive whole
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");         // touches arrive as touches, handled below
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("no video: ") + SDL_GetError());
   videoStarted_ = true;
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && HeadlessDriver(driver) && !driverNamed)
+    throw NoDisplay(std::string("no display: only SDL's ") + driver + " driver could be started");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,13 +31,21 @@ struct WindowOptions {
 /// "1280x720" to a size; nothing when it is not two positive numbers joined by an x.
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
+/// There is no display for a window.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Window : public Module {
  public:
   explicit Window(Engine& engine);
   ~Window() override;
 
   /// Opens the window (or, headless, only sets the screen size). Throws std::runtime_error when SDL
-  /// cannot make the window or its context.
+  /// cannot make the window or its context, and NoDisplay when there is no screen to show it on: no
+  /// DISPLAY nor WAYLAND_DISPLAY, or only SDL's headless drivers (offscreen, dummy) would take it. Those
+  /// serve a window only when SDL_VIDEODRIVER names them, as the playtest and the tests do.
   void Open(const WindowOptions& options);
   bool IsOpen() const { return window_ != nullptr; }
   bool Headless() const { return headless_; }

@@ -22,6 +22,11 @@ class Lifetime {
   virtual ~Lifetime() = default;
   std::weak_ptr<const int> Lifeline() const { return life_; }
 
+ protected:
+  /// Ends the lifeline before the object itself goes (for a plain object that its owner retires): every
+  /// Ref to it, and every listener watching it, reads as gone from now on.
+  void EndLife() { life_.reset(); }
+
  private:
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

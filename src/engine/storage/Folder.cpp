@@ -107,7 +107,12 @@ void Folder::WriteAtomically(const fs::path& file, const void* data, std::size_t
     ::unlink(tmp.c_str());
     FailErrno(tmp, "sync failed");
   }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) FailErrno(file, "cannot replace");
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    FailErrno(file, "cannot replace");
+  }
   SyncFolder(file.parent_path());
 }
 

@@ -43,40 +43,62 @@ bool SaveStore::TryFile(const std::string& file, const Decoder& decode, std::str
   }
 }
 
-void SaveStore::Write(std::string_view key, const Json& json, const Decoder& check) {
-  std::string file = FileOf(key), backup = BackupOf(key);
-  if (data_->Exists(file)) {
-    std::string error;
-    if (known_good_.count(key) || TryFile(file, check, error)) {
-      data_->WriteText(backup, data_->ReadText(file));
-    } else {
-      std::string aside = data_->MoveAside(file, "broken");
-      Log::Warningf("save \"{}\" could not be read ({}); moved aside as {}", key, error, aside);
-    }
+void SaveStore::KeepBackup(std::string_view key, const std::string& file, const std::string& backup) {
+  try {
+    data_->WriteText(backup, data_->ReadText(file));
+  } catch (const std::exception& e) {
+    Log::Warningf("the backup of save \"{}\" could not be kept ({}); the save goes on", key, e.what());
   }
-  data_->WriteText(file, json.dump(1, ' ', false, Json::error_handler_t::replace));
+}
+
+bool SaveStore::Write(std::string_view key, const Json& json, const Decoder& check) {
+  std::string file = FileOf(key), backup = BackupOf(key);
+  try {
+    if (data_->Exists(file)) {
+      std::string error;
+      if (known_good_.count(key) || TryFile(file, check, error)) {
+        KeepBackup(key, file, backup);
+      } else {
+        std::string aside = data_->MoveAside(file, "broken");
+        Log::Warningf("save \"{}\" could not be read ({}); moved aside as {}", key, error, aside);
+      }
+    }
+    data_->WriteText(file, json.dump(1, ' ', false, Json::error_handler_t::replace));
+  } catch (const std::exception& e) {
+    Log::Errorf("save \"{}\" could not be written: {}", key, e.what());
+    if (failed_) failed_(key, e.what());
+    return false;
+  }
   known_good_.emplace(key);
+  return true;
 }
 
 bool SaveStore::Read(std::string_view key, const Decoder& decode) {
   std::string file = FileOf(key), backup = BackupOf(key);
   std::string error;
+  // An unreadable file is moved aside before anything is written, so no later save overwrites it.
+  auto putAside = [&](const std::string& damaged, std::string_view what) {
+    try {
+      std::string aside = data_->MoveAside(damaged, "broken");
+      Log::Warningf("{} \"{}\" could not be read ({}); moved aside as {}", what, key, error, aside);
+    } catch (const std::exception& e) {
+      Log::Warningf("{} \"{}\" could not be read ({}) nor moved aside ({})", what, key, error, e.what());
+    }
+  };
   if (data_->Exists(file)) {
     if (TryFile(file, decode, error)) {
       known_good_.emplace(key);
       return true;
     }
     if (auto it = known_good_.find(key); it != known_good_.end()) known_good_.erase(it);
-    std::string aside = data_->MoveAside(file, "broken");
-    Log::Warningf("save \"{}\" could not be read ({}); moved aside as {}", key, error, aside);
+    putAside(file, "save");
   }
   if (!data_->Exists(backup)) return false;
   if (TryFile(backup, decode, error)) {
     Log::Warningf("save \"{}\" was read from its backup {}", key, backup);
     return true;
   }
-  Log::Warningf("the backup of save \"{}\" could not be read either ({}); it stays as {}", key, error,
-                backup);
+  putAside(backup, "the backup of save");
   return false;
 }
 

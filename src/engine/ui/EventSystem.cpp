@@ -103,6 +103,18 @@ bool EventSystem::TappableAsLaidOut(SceneObject& target, glm::vec2 pixels) {
 
 void EventSystem::SetFocused(SceneObject* obj) { focused_ = obj; }
 
+void EventSystem::SetSelected(SceneObject* obj) {
+  if (obj == selected_.GetOrNull()) return;
+  PointerEvent e;
+  e.position = last_;
+  if (SceneObject* old = selected_.GetOrNull()) {
+    selected_ = nullptr;  // first: a deselect handler that selects again is not undone
+    Send(old, PointerKind::Deselect, e);
+  }
+  selected_ = obj;
+  Send(obj, PointerKind::Select, e);
+}
+
 void EventSystem::Send(SceneObject* target, PointerKind kind, PointerEvent& e) {
   if (!target || target->IsDestroyed()) return;
   // Copies: a handler may add or remove components.
@@ -145,6 +157,15 @@ void EventSystem::Send(SceneObject* target, PointerKind kind, PointerEvent& e) {
         case PointerKind::Scroll:
           h->OnScroll(e);
           break;
+        case PointerKind::Select:
+          h->OnSelect(e);
+          break;
+        case PointerKind::Deselect:
+          h->OnDeselect(e);
+          break;
+        case PointerKind::UpdateSelected:
+          h->OnUpdateSelected(e);
+          break;
       }
     } catch (const std::exception& ex) {
       Scene::ReportException(c->Path(), ex);
@@ -165,6 +186,8 @@ void EventSystem::Process() {
   e.dragged = dragging_ ? dragHandler_ : nullptr;
   last_ = pos;
 
+  if (SceneObject* selected = selected_.GetOrNull()) Send(selected, PointerKind::UpdateSelected, e);
+
   // Enter and exit follow the nearest handler under the pointer.
   SceneObject* over = HandlerFor(hit, PointerKind::Enter);
   if (over != hovered_.GetOrNull()) {
@@ -183,6 +206,7 @@ void EventSystem::Process() {
     // Focus moves to what was pressed; pressing elsewhere ends editing.
     if (focused_ && (!hit || (hit != focused_.GetOrNull() && !hit->IsChildOf(*focused_))))
       SetFocused(nullptr);
+    SetSelected(HandlerFor(hit, PointerKind::Select));
     Send(downHandler_.GetOrNull(), PointerKind::Down, e);
   }
 

@@ -6,6 +6,11 @@
 // pointer at release, and the wheel as scroll. Each event goes to the nearest handler of its kind on
 // the hit object or above it.
 //
+// It also keeps the selected object: a press selects the nearest select handler on the pressed object
+// or above it (a press on anything else selects nothing); the object that loses the selection gets
+// deselect, the new one select, and while it stays selected it gets update-selected once a frame,
+// before that frame's pointer events.
+//
 // The hit test is the one for the mouse, touch and the playtest: the topmost hit-target graphic, by
 // canvas sorting order and then tree order, skipping subtrees whose canvas groups do not block hits and
 // parts clipped away; when no widget is hit, the world raycasters are asked in order.
@@ -35,6 +40,9 @@ enum class PointerKind : std::uint16_t {
   EndDrag = 1 << 7,
   Drop = 1 << 8,
   Scroll = 1 << 9,
+  Select = 1 << 10,
+  Deselect = 1 << 11,
+  UpdateSelected = 1 << 12,
 };
 constexpr std::uint16_t operator|(PointerKind a, PointerKind b) {
   return static_cast<std::uint16_t>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
@@ -72,6 +80,9 @@ class PointerHandler {
   virtual void OnEndDrag(PointerEvent&) {}
   virtual void OnDrop(PointerEvent&) {}
   virtual void OnScroll(PointerEvent&) {}
+  virtual void OnSelect(PointerEvent&) {}
+  virtual void OnDeselect(PointerEvent&) {}
+  virtual void OnUpdateSelected(PointerEvent&) {}
 };
 
 class EventSystem : public Module {
@@ -105,6 +116,11 @@ class EventSystem : public Module {
   SceneObject* Focused() const { return focused_.GetOrNull(); }
   void SetFocused(SceneObject* obj);
 
+  /// The selected object, or null.
+  SceneObject* Selected() const { return selected_.GetOrNull(); }
+  /// Selects `obj` (null: nothing): the old selection gets deselect, `obj` select, when they differ.
+  void SetSelected(SceneObject* obj);
+
   /// Reads the input and sends the frame's events (the update phase calls it).
   void Process();
 
@@ -121,7 +137,7 @@ class EventSystem : public Module {
   std::vector<std::pair<int, WorldRaycaster>> raycasters_;
   int nextRaycaster_ = 1;
   glm::vec2 last_{0};
-  Ref<SceneObject> hovered_, pressed_, downHandler_, clickHandler_, dragHandler_, focused_;
+  Ref<SceneObject> hovered_, pressed_, downHandler_, clickHandler_, dragHandler_, focused_, selected_;
   glm::vec2 pressPosition_{0};
   bool dragging_ = false;
 };

@@ -11,17 +11,18 @@ void LogicTimer::OnLogicFrameUpdate() {
 }
 
 void LogicTimerManager::DelayCall(VInt dealyTime, std::function<void()> callback, std::int32_t loop) {
-  mLogicTimerList.push_back(std::make_unique<LogicTimer>(dealyTime, std::move(callback), loop));
+  mLogicTimerList.push_back(std::make_shared<LogicTimer>(dealyTime, std::move(callback), loop));
 }
 
 void LogicTimerManager::OnLogicFrameUpdate() {
   // The length is read again for each timer: one added by a callback is stepped in this pass. The
-  // timer stays owned by the list while its callback runs, which may append and so move the pointers.
+  // timer being stepped is held here too, so a callback that empties the list (OnDestory) leaves it,
+  // and the callback running, whole until the step returns.
   for (std::size_t i = 0; i < mLogicTimerList.size(); ++i) {
-    LogicTimer* timer = mLogicTimerList[i].get();
+    std::shared_ptr<LogicTimer> timer = mLogicTimerList[i];
     timer->OnLogicFrameUpdate();
   }
-  std::erase_if(mLogicTimerList, [](const std::unique_ptr<LogicTimer>& t) { return t->workFinished; });
+  std::erase_if(mLogicTimerList, [](const std::shared_ptr<LogicTimer>& t) { return t->workFinished; });
 }
 
 void LogicTimerManager::OnDestory() { mLogicTimerList.clear(); }

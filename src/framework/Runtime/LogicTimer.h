@@ -37,13 +37,14 @@ class LogicTimerManager : public Singleton<LogicTimerManager>, public ILogicBeha
   /// One logic step of every timer, in the order they were added; finished ones are dropped after.
   void OnLogicFrameUpdate();
   void OnCreate() override {}
-  /// Removes every timer, those that can never fire too.
+  /// Removes every timer, those that can never fire too. A callback may call it: the timer that is
+  /// firing lives until its step has ended.
   void OnDestory() override;
 
   std::size_t Count() const { return mLogicTimerList.size(); }
 
  private:
-  std::vector<std::unique_ptr<LogicTimer>> mLogicTimerList;
+  std::vector<std::shared_ptr<LogicTimer>> mLogicTimerList;
 };
 
 }  // namespace framework

@@ -3,7 +3,8 @@
 // of the type that the key's first listener fixed. A raise runs the listeners at once, in the order they
 // were added, as the list stood when the raise began. A listener is a function or (object, method);
 // adding the same one twice makes it run twice, and a removal takes out the latest registration. A
-// listener whose object is a scene component or object is skipped once that is gone.
+// listener whose object is a scene component or object, or a window, is skipped once that is gone (a
+// window goes when the window module destroys it), even later in the raise that destroyed it.
 #include <concepts>
 #include <cstdint>
 #include <cstring>

@@ -164,7 +164,8 @@ class GraphWriter {
   /// One member of the object being written.
   template <class T>
   void operator()(std::string_view name, const T& value) {
-    members_->push_back({std::string(name), TypeOf<T>(), [this, &value] { MemberValue(value); }});
+    if constexpr (!engine::IsDelegate<T>)
+      members_->push_back({std::string(name), TypeOf<T>(), [this, &value] { MemberValue(value); }});
   }
 
   static constexpr std::int32_t kRootId = 1;

@@ -2,6 +2,7 @@
 // The three singleton bases. Singleton<T>: a plain object made on first use. BaseManager<T>: the same,
 // made under a lock through T's own (usually private) constructor; T befriends BaseManager<T>.
 // SingletionVimo<T>: a scene component, found in the scene or made on a new object named after T.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,23 +33,25 @@ class BaseManager {
   /// Made once even when two threads ask at once. Null, with an error line, when T has no
   /// parameterless constructor that BaseManager<T> may call.
   static T* Instance() {
-    if (T* made = instance_.get()) return made;
+    // The pointer is atomic: a caller that finds it set without taking the lock sees the whole object.
+    if (T* made = instance_.load(std::memory_order_acquire)) return made;
     std::lock_guard<std::mutex> guard(lockObj_);
-    if (!instance_) {
-      if constexpr (requires { new T(); }) {
-        instance_.reset(new T());
-      } else {
-        DebuggerXQ::LogError(nullptr, "没有得到对应的无参构造函数");
-      }
+    if (T* made = instance_.load(std::memory_order_relaxed)) return made;
+    if constexpr (requires { new T(); }) {
+      owner_.reset(new T());
+      instance_.store(owner_.get(), std::memory_order_release);
+    } else {
+      DebuggerXQ::LogError(nullptr, "没有得到对应的无参构造函数");
     }
-    return instance_.get();
+    return instance_.load(std::memory_order_relaxed);
   }
 
  protected:
   BaseManager() = default;
 
  private:
-  static inline std::unique_ptr<T> instance_;
+  static inline std::atomic<T*> instance_{nullptr};
+  static inline std::unique_ptr<T> owner_;
   static inline std::mutex lockObj_;
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FieldCopy.h"
 #include "engine/core/Json.h"
 #include "framework/Tool/Nrbf.h"
 #include "framework/Tool/SerializableList.h"
@@ -39,7 +40,9 @@ class Tool {
   static T Clone(const T& realObject) {
     return nrbf::Deserialize<T>(nrbf::Serialize(realObject));
   }
-  /// Copies the fields that the two share by name, deeply; the target's other fields stay.
+  /// Copies the fields that the two share by name through their field lists: delegates and other
+  /// values as they are, objects with field lists deeply (engine/core/FieldCopy.h). The target's other
+  /// fields stay.
   template <class A, class B>
   static void Clone(const A& sourceObj, B& targetObj) {
     engine::CopyFields(sourceObj, targetObj);

@@ -51,6 +51,7 @@ void DemoPiece::OnBeginDrag(engine::PointerEvent& e) {
 void DemoPiece::OnDrag(engine::PointerEvent& e) {
   glm::vec2 to = DemoSelection::ToWorld(e.position) + grab_;
   Object().SetPosition({to, Object().Position().z});
+  if (DemoSelection* s = Selection()) s->KeepOnBoard(Object());
 }
 
 // ---- DemoSelection
@@ -114,7 +115,30 @@ void DemoSelection::EachFrame() {
   if (input.KeyPressed("Right")) move.x += step_;
   if (input.KeyPressed("Down")) move.y -= step_;
   if (input.KeyPressed("Up")) move.y += step_;
-  if (move != glm::vec2(0)) piece->SetPosition(piece->Position() + glm::vec3(move, 0));
+  if (move == glm::vec2(0)) return;
+  piece->SetPosition(piece->Position() + glm::vec3(move, 0));
+  KeepOnBoard(*piece);
+}
+
+void DemoSelection::KeepOnBoard(engine::SceneObject& piece) const {
+  engine::SpriteRenderer* board = board_.GetOrNull();
+  auto* sprite = piece.Get<engine::SpriteRenderer>();
+  if (!board || !sprite) return;
+  auto area = board->WorldBounds();
+  auto drawn = sprite->WorldBounds();
+  if (!area || !drawn) return;
+  const glm::vec2 lo = area->min + boardInset_, hi = area->max - boardInset_;
+  glm::vec2 shift{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    // A piece wider than the parchment is centred on it.
+    if (drawn->max[axis] - drawn->min[axis] > hi[axis] - lo[axis])
+      shift[axis] = (lo[axis] + hi[axis] - drawn->min[axis] - drawn->max[axis]) / 2;
+    else if (drawn->min[axis] < lo[axis])
+      shift[axis] = lo[axis] - drawn->min[axis];
+    else if (drawn->max[axis] > hi[axis])
+      shift[axis] = hi[axis] - drawn->max[axis];
+  }
+  if (shift != glm::vec2(0)) piece.SetPosition(piece.Position() + glm::vec3(shift, 0));
 }
 
 void DemoSelection::EachLateFrame() { FollowWithRing(); }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
@@ -65,10 +66,15 @@ class DemoSelection : public engine::Component {
   void EachFrame() override;
   void EachLateFrame() override;
 
+  /// Moves `piece` the least that keeps its drawing on the board's parchment, inside the frame.
+  void KeepOnBoard(engine::SceneObject& piece) const;
+
   template <class V>
   void Fields(V& v) {
     v("ring", ring_);
     v("step", step_);
+    v("board", board_);
+    v("boardInset", boardInset_);
   }
   STEW_REFLECT(DemoSelection, engine::Component)
 
@@ -76,6 +82,8 @@ class DemoSelection : public engine::Component {
   void FollowWithRing();
   engine::Ref<engine::SceneObject> ring_;
   float step_ = 0.125f;
+  engine::Ref<engine::SpriteRenderer> board_;
+  float boardInset_ = 0.2f;  // the frame's width, world units
   engine::Ref<engine::SceneObject> selected_;
   int raycaster_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
+#include "framework/Runtime/Core/UIModule.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Runtime/LogicTimer.h"
 #include "framework/Tool/Audio/AudioController.h"
@@ -61,6 +62,9 @@ void Init::WhenStarted() {
 
 void Init::LoadOrCreateSave() {
   auto& store = engine::Engine::Current().Get<engine::SaveStore>();
+  // A save that could not be written tells the player, besides the log line.
+  store.SetFailureHandler(
+      [](std::string_view, const std::string&) { framework::UIModule::Instance().ShowTip(kSaveFailedTip); });
   if (store.Has(kSaveKey)) {
     // The store moves an unreadable file aside before it tries the backup.
     std::filesystem::path file =

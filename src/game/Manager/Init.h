@@ -13,6 +13,8 @@ namespace game {
 class Init : public engine::Component {
  public:
   static constexpr const char* kSaveKey = "PlayerData";
+  /// The toast of a save that could not be written.
+  static constexpr const char* kSaveFailedTip = "存档失败，请检查存储空间";
   static constexpr const char* kTitleMusic = "BGM2";
   static constexpr float kTitleMusicFade = 10;
 

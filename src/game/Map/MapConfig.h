@@ -148,6 +148,8 @@ class MapConfig : public ConfigRecord {
   int extraPaths = 0;
   /// Start row first, boss row last.
   std::vector<MapLayer> layers;
+  /// Nodes that the random shifts bring closer than this (map units) are pushed apart; 0 leaves them.
+  float nodesMinDistance = 0;
 
   /// Grid cells per row: the larger of the two counts' maxima.
   int GridWidth() const { return std::max(numOfPreBossNodes.max, numOfStartingNodes.max); }
@@ -167,6 +169,7 @@ class MapConfig : public ConfigRecord {
     v("numOfStartingNodes", numOfStartingNodes);
     v("extraPaths", extraPaths);
     v("layers", layers);
+    v("nodesMinDistance", nodesMinDistance);
   }
   STEW_REFLECT(MapConfig, ConfigRecord)
 };

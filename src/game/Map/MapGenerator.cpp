@@ -90,6 +90,7 @@ std::shared_ptr<Map> MapGenerator::GetMap(const MapConfig* conf) {
   for (int i = 0; i < static_cast<int>(conf->layers.size()); ++i) PlaceLayer(i);
   auto paths = GeneratePaths();
   RandomizeNodePositions();
+  KeepNodesApart();
   SetUpConnections(paths);
   RemoveCrossConnections();
 
@@ -203,6 +204,32 @@ void MapGenerator::RandomizeNodePositions() {
       n->position.x += rx * layer.nodesApartDistance * layer.randomizePosition;
       n->position.y += ry * (ry < 0 ? below : above) * layer.randomizePosition;
     }
+  }
+}
+
+void MapGenerator::KeepNodesApart() {
+  const float least = config->nodesMinDistance;
+  if (least <= 0) return;
+  std::vector<Node*> all;
+  for (auto& row : nodes)
+    for (auto& n : row) all.push_back(n.get());
+  // Each push parts one pair exactly; a few rounds settle the pairs that a push brought together.
+  for (int round = 0; round < 32; ++round) {
+    bool moved = false;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        const glm::vec2 d(all[j]->position.x - all[i]->position.x, all[j]->position.y - all[i]->position.y);
+        const float gap = glm::length(d);
+        if (gap >= least * 0.999f) continue;
+        const glm::vec2 along = gap > 1e-4f ? d / gap : glm::vec2(1, 0);
+        const glm::vec2 push = along * ((least - gap) / 2);
+        all[i]->position.x -= push.x;
+        all[i]->position.y -= push.y;
+        all[j]->position.x += push.x;
+        all[j]->position.y += push.y;
+        moved = true;
+      }
+    if (!moved) return;
   }
 }
 

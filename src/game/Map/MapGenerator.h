@@ -34,6 +34,8 @@ class MapGenerator {
   static void PlaceLayer(int layerIndex);
   static std::vector<std::vector<Point>> GeneratePaths();
   static void RandomizeNodePositions();
+  /// Pushes apart the nodes closer than the config's nodesMinDistance, each pair along its own line.
+  static void KeepNodesApart();
   static void SetUpConnections(const std::vector<std::vector<Point>>& paths);
   static void RemoveCrossConnections();
 

@@ -358,6 +358,30 @@ glm::vec2 MapViewUI::GetNodePosition(const Node& node) const {
   const float k = unitsToPixelsMultiplier, L = Length();
   const float x = node.position.x, y = node.position.y;
   const glm::vec2 B = backgroundPadding;
+  if (crossMargin > 0 && map_ && !map_->nodes.empty()) {
+    // Across the map the nodes fill the scroll view's width: the map is centred and stretched to it.
+    const bool horizontal =
+        orientation == MapOrientation::RightToLeft || orientation == MapOrientation::LeftToRight;
+    float lo = node.position.x, hi = node.position.x;
+    for (const auto& n : map_->nodes) {
+      lo = std::min(lo, n->position.x);
+      hi = std::max(hi, n->position.x);
+    }
+    engine::ScrollView* scroll = Scroll();
+    auto* box = scroll ? scroll->Object().Get<engine::RectBox>() : nullptr;
+    const float room = box ? (horizontal ? box->Rect().Size().y : box->Rect().Size().x) - 2 * crossMargin : 0;
+    const float across = hi > lo ? std::max(k, room / (hi - lo)) * (x - (lo + hi) / 2) : 0;
+    switch (orientation) {
+      case MapOrientation::BottomToTop:
+        return {across, (padding - L) / 2 + k * y};
+      case MapOrientation::TopToBottom:
+        return {-across, (L - padding) / 2 - k * y};
+      case MapOrientation::RightToLeft:
+        return {(L - padding) / 2 - k * y, -across};
+      case MapOrientation::LeftToRight:
+        return {(padding - L) / 2 + k * y, across};
+    }
+  }
   switch (orientation) {
     case MapOrientation::BottomToTop:
       return {k * x - B.x / 2, (padding - L) / 2 + k * y};

@@ -130,6 +130,9 @@ class MapViewUI : public MapView {
   float padding = 0;
   glm::vec2 backgroundPadding{0};
   float backgroundPPUMultiplier = 1;
+  /// Above 0: the nodes spread across the scroll view, this far from its sides, never closer together
+  /// than unitsToPixelsMultiplier allows. 0: each map unit is unitsToPixelsMultiplier wide.
+  float crossMargin = 0;
   /// Prototype of an interface line (holds a UILineRenderer).
   engine::Ref<engine::SceneObject> uiLineCasten;
 
@@ -146,6 +149,7 @@ class MapViewUI : public MapView {
     v("backgroundPadding", backgroundPadding);
     v("backgroundPPUMultiplier", backgroundPPUMultiplier);
     v("uiLineCasten", uiLineCasten);
+    v("crossMargin", crossMargin);
   }
   STEW_REFLECT(MapViewUI, MapView)
 

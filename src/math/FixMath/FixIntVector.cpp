@@ -18,6 +18,22 @@ const FixInt kNormalizeFloor = FixInt(0.0001);
 
 }  // namespace
 
+const FixIntVector2 FixIntVector2::zeroVector{0.0f, 0.0f};
+const FixIntVector2 FixIntVector2::oneVector{1.0f, 1.0f};
+const FixIntVector2 FixIntVector2::upVector{0.0f, 1.0f};
+const FixIntVector2 FixIntVector2::downVector{0.0f, -1.0f};
+const FixIntVector2 FixIntVector2::leftVector{-1.0f, 0.0f};
+const FixIntVector2 FixIntVector2::rightVector{1.0f, 0.0f};
+
+const FixIntVector3 FixIntVector3::zeroVector{0.0f, 0.0f, 0.0f};
+const FixIntVector3 FixIntVector3::oneVector{1.0f, 1.0f, 1.0f};
+const FixIntVector3 FixIntVector3::upVector{0.0f, 1.0f, 0.0f};
+const FixIntVector3 FixIntVector3::downVector{0.0f, -1.0f, 0.0f};
+const FixIntVector3 FixIntVector3::leftVector{-1.0f, 0.0f, 0.0f};
+const FixIntVector3 FixIntVector3::rightVector{1.0f, 0.0f, 0.0f};
+const FixIntVector3 FixIntVector3::forwardVector{0.0f, 0.0f, 1.0f};
+const FixIntVector3 FixIntVector3::backVector{0.0f, 0.0f, -1.0f};
+
 FixInt FixIntVector2::magnitude() const { return FixIntMath::Sqrt(sqrMagnitude()); }
 
 FixIntVector2 FixIntVector2::Min(const FixIntVector2& a, const FixIntVector2& b) {

@@ -17,12 +17,15 @@ struct FixIntVector2 {
   /// Each component through the float rule (×1024, ties to even).
   FixIntVector2(float x_, float y_) : x(x_), y(y_) {}
 
-  static FixIntVector2 zero() { return {0.0f, 0.0f}; }
-  static FixIntVector2 one() { return {1.0f, 1.0f}; }
-  static FixIntVector2 up() { return {0.0f, 1.0f}; }
-  static FixIntVector2 down() { return {0.0f, -1.0f}; }
-  static FixIntVector2 left() { return {-1.0f, 0.0f}; }
-  static FixIntVector2 right() { return {1.0f, 0.0f}; }
+  /// The shared read-only values, built with the float constructor (one is raw 1024); the properties
+  /// below hand them out. Nothing may read them while statics are still being made.
+  static const FixIntVector2 zeroVector, oneVector, upVector, downVector, leftVector, rightVector;
+  static FixIntVector2 zero() { return zeroVector; }
+  static FixIntVector2 one() { return oneVector; }
+  static FixIntVector2 up() { return upVector; }
+  static FixIntVector2 down() { return downVector; }
+  static FixIntVector2 left() { return leftVector; }
+  static FixIntVector2 right() { return rightVector; }
 
   FixInt sqrMagnitude() const { return x * x + y * y; }
   FixInt SqrMagnitude() const { return sqrMagnitude(); }
@@ -71,14 +74,17 @@ struct FixIntVector3 {
   /// From a float vector, by the float rule per component.
   explicit FixIntVector3(const Float3& v) : x(v.x), y(v.y), z(v.z) {}
 
-  static FixIntVector3 zero() { return {0.0f, 0.0f, 0.0f}; }
-  static FixIntVector3 one() { return {1.0f, 1.0f, 1.0f}; }
-  static FixIntVector3 up() { return {0.0f, 1.0f, 0.0f}; }
-  static FixIntVector3 down() { return {0.0f, -1.0f, 0.0f}; }
-  static FixIntVector3 left() { return {-1.0f, 0.0f, 0.0f}; }
-  static FixIntVector3 right() { return {1.0f, 0.0f, 0.0f}; }
-  static FixIntVector3 forward() { return {0.0f, 0.0f, 1.0f}; }
-  static FixIntVector3 back() { return {0.0f, 0.0f, -1.0f}; }
+  /// The shared read-only values, as for FixIntVector2.
+  static const FixIntVector3 zeroVector, oneVector, upVector, downVector, leftVector, rightVector,
+      forwardVector, backVector;
+  static FixIntVector3 zero() { return zeroVector; }
+  static FixIntVector3 one() { return oneVector; }
+  static FixIntVector3 up() { return upVector; }
+  static FixIntVector3 down() { return downVector; }
+  static FixIntVector3 left() { return leftVector; }
+  static FixIntVector3 right() { return rightVector; }
+  static FixIntVector3 forward() { return forwardVector; }
+  static FixIntVector3 back() { return backVector; }
 
   FixInt sqrMagnitude() const { return x * x + y * y + z * z; }
   FixInt SqrMagnitude() const { return sqrMagnitude(); }

@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 
+#include "engine/core/FieldCopy.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -142,22 +142,66 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndTheBackupRead) {
   EXPECT_NE(dir.Read("saves/slot.json.bak").find("\"coins\": 1"), std::string::npos);
 }
 
-TEST_F(SaveStoreTest, WhenBothFilesFailNothingIsReturnedAndBothStay) {
+TEST_F(SaveStoreTest, WhenBothFilesFailNothingIsReturnedAndBothAreMovedAside) {
   dir.Write("saves/slot.json", R"({"coins": )");
   dir.Write("saves/slot.json.bak", R"({"coins": true})");
   Progress kept = MakeProgress(7);
   engine::LogCapture log;
   EXPECT_FALSE(saves.Load<Progress>("slot"));
   EXPECT_EQ(dir.Read("saves/slot.json.broken-1"), R"({"coins": )");
-  EXPECT_EQ(dir.Read("saves/slot.json.bak"), R"({"coins": true})");
+  EXPECT_EQ(dir.Read("saves/slot.json.bak.broken-1"), R"({"coins": true})");
+  EXPECT_FALSE(dir.Has("saves/slot.json.bak"));
+  EXPECT_FALSE(saves.Has("slot"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "saves/slot.json.broken-1"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "saves/slot.json.bak: coins: expected an integer"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "saves/slot.json.bak.broken-1"));
+
+  // The new game's saves overwrite neither damaged file.
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(1)));
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(2)));
+  EXPECT_EQ(dir.Read("saves/slot.json.broken-1"), R"({"coins": )");
+  EXPECT_EQ(dir.Read("saves/slot.json.bak.broken-1"), R"({"coins": true})");
+  EXPECT_EQ(saves.Load<Progress>("slot")->coins, 2);
 
   dir.Write("saves/slot.json", R"({"coins": 5, "pets": "x"})");  // fails halfway through its fields
-  EXPECT_FALSE(saves.LoadInto("slot", kept));
-  EXPECT_EQ(kept.coins, 7);
+  EXPECT_TRUE(saves.LoadInto("slot", kept));                     // the .bak of the second save
+  EXPECT_EQ(kept.coins, 1);
   EXPECT_TRUE(dir.Has("saves/slot.json.broken-2"));
-  EXPECT_TRUE(saves.Has("slot"));  // the .bak is still there
+}
+
+TEST_F(SaveStoreTest, ABackupThatCannotBeKeptNeverStopsTheSave) {
+  int failures = 0;
+  saves.SetFailureHandler([&](std::string_view, const std::string&) { ++failures; });
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(1)));
+  std::filesystem::create_directories(dir / "saves/slot.json.bak/inside");  // the .bak is a folder
+  engine::LogCapture log;
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(2)));
+  EXPECT_EQ(saves.Load<Progress>("slot")->coins, 2);  // the win is kept
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the backup of save \"slot\" could not be kept"));
+  EXPECT_FALSE(dir.Has("saves/slot.json.bak.tmp"));
+  EXPECT_EQ(failures, 0);
+
+  // Once the backup can be kept again, it is.
+  std::filesystem::remove_all(dir / "saves/slot.json.bak");
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(3)));
+  EXPECT_NE(dir.Read("saves/slot.json.bak").find("\"coins\": 2"), std::string::npos);
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenLogsAndCallsTheHandler) {
+  std::vector<std::string> failed;
+  saves.SetFailureHandler([&](std::string_view key, const std::string& error) {
+    failed.push_back(std::string(key) + ": " + error);
+  });
+  EXPECT_TRUE(saves.Save("slot", MakeProgress(1)));
+  std::filesystem::create_directories(dir / "saves/slot.json.tmp/inside");  // nothing can be written beside
+  engine::LogCapture log;
+  EXPECT_FALSE(saves.Save("slot", MakeProgress(2)));
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].find("slot: "), std::string::npos);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "save \"slot\" could not be written"));
+  EXPECT_EQ(saves.Load<Progress>("slot")->coins, 1);                             // the old save is whole
+  EXPECT_THROW(saves.Save("../escape", MakeProgress(1)), engine::StorageError);  // a bad key still throws
+  EXPECT_EQ(failed.size(), 1u);
 }
 
 TEST_F(SaveStoreTest, AWriteCutOffMidwayLeavesThePreviousSaveReadable) {

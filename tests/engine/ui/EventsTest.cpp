@@ -152,6 +152,67 @@ TEST_F(EventsTest, TappableMeansTheTapReachesAHandlerThatTakesIt) {
   EXPECT_FALSE(events.Tappable(label, At(1200, 500)));
 }
 
+// Notes the selection events it takes.
+struct Chooser : engine::Component, engine::PointerHandler {
+  std::uint16_t Kinds() const override {
+    return PointerKind::Select | PointerKind::Deselect | PointerKind::UpdateSelected;
+  }
+  void Note(const char* what) { journal->push_back(Object().Name() + "." + what); }
+  void OnSelect(PointerEvent&) override { Note("select"); }
+  void OnDeselect(PointerEvent&) override { Note("deselect"); }
+  void OnUpdateSelected(PointerEvent&) override { Note("update"); }
+  STEW_REFLECT(Chooser, engine::Component)
+};
+
+TEST_F(EventsTest, APressSelectsAndTheSelectedOneIsUpdatedEachFrame) {
+  SceneObject& left = Widget("left", {500, 500}, {200, 200});
+  left.Add<Chooser>();
+  SceneObject& icon = Widget("icon", {50, 50}, {40, 40}, &left);  // selects its parent
+  SceneObject& right = Widget("right", {1500, 500}, {200, 200});
+  right.Add<Chooser>();
+  Widget("plain", {1000, 900}, {100, 100});  // takes no selection
+
+  Move(At(500, 500));
+  Frame();
+  EXPECT_EQ(Take(), Lines{}) << "nothing is selected before a press";
+  Down();
+  EXPECT_EQ(Take(), (Lines{"left.select"}));
+  EXPECT_EQ(events.Selected(), &left);
+  Up();
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"left.update", "left.update"}));
+
+  // Pressing its child keeps it selected; pressing another selectable moves the selection.
+  Move(At(500 - 100 + 50, 500 - 100 + 50));
+  Down();
+  Up();
+  EXPECT_EQ(events.HitTest(At(450, 450)), &icon);
+  EXPECT_EQ(Take(), (Lines{"left.update", "left.update", "left.update"}));
+  Move(At(1500, 500));
+  Down();
+  EXPECT_EQ(Take(), (Lines{"left.update", "left.update", "left.deselect", "right.select"}));
+  Up();
+  EXPECT_EQ(Take(), (Lines{"right.update"}));
+
+  // A press on something that takes no selection, or on nothing, deselects.
+  Move(At(1000, 900));
+  Down();
+  EXPECT_EQ(Take(), (Lines{"right.update", "right.update", "right.deselect"}));
+  EXPECT_EQ(events.Selected(), nullptr);
+  Up();
+  Frame();
+  EXPECT_EQ(Take(), Lines{});
+
+  // A selected object that is destroyed is no longer updated.
+  events.SetSelected(&left);
+  EXPECT_EQ(Take(), (Lines{"left.select"}));
+  left.Destroy();
+  Frame();
+  Frame();
+  EXPECT_EQ(events.Selected(), nullptr);
+  EXPECT_EQ(Take(), Lines{});
+}
+
 TEST_F(EventsTest, DragBeginsPastTheThreshold) {
   SceneObject& card = Widget("card", {500, 500}, {300, 300});
   card.Add<Recorder>().kinds = PointerKind::Down | PointerKind::Click | PointerKind::BeginDrag |

@@ -74,6 +74,41 @@ TEST_F(LogicTimerTest, TimersAddedByACallbackAreSteppedInTheSamePass) {
   EXPECT_EQ(timers.Count(), 0u);
 }
 
+TEST_F(LogicTimerTest, ACallbackThatDestroysEveryTimerItsOwnTooIsSafe) {
+  // The callback owns a large capture, so a freed timer or callback would be touched afterwards.
+  std::vector<int> heard;
+  auto payload = std::make_shared<std::vector<int>>(1000, 7);
+  timers.DelayCall(
+      VInt(0),
+      [this, &heard, payload] {
+        timers.OnDestory();
+        heard.push_back(payload->back());
+      },
+      3);
+  timers.DelayCall(
+      VInt(0), [&heard] { heard.push_back(2); }, 1);
+  timers.OnLogicFrameUpdate();
+  EXPECT_EQ(heard, std::vector<int>{7});  // the other timer went with the list
+  EXPECT_EQ(timers.Count(), 0u);
+  timers.OnLogicFrameUpdate();
+  EXPECT_EQ(heard, std::vector<int>{7});
+  EXPECT_EQ(payload.use_count(), 1);  // the destroyed timer let go of its callback
+
+  // A callback may start anew after destroying: the new timer is kept and fires later.
+  timers.DelayCall(
+      VInt(0),
+      [this, &heard] {
+        timers.OnDestory();
+        timers.DelayCall(
+            VInt(66), [&heard] { heard.push_back(9); }, 1);
+      },
+      1);
+  timers.OnLogicFrameUpdate();
+  EXPECT_EQ(timers.Count(), 1u);
+  timers.OnLogicFrameUpdate();
+  EXPECT_EQ(heard, (std::vector<int>{7, 9}));
+}
+
 TEST_F(LogicTimerTest, TimerWithoutCallbackStillCountsItsFirings) {
   timers.DelayCall(VInt(66), nullptr, 2);
   timers.OnLogicFrameUpdate();

@@ -5,6 +5,7 @@
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Runtime/Core/UISetting.h"
 #include "framework/Runtime/WindowRig.h"
+#include "framework/Tool/EventCenter.h"
 
 namespace {
 
@@ -279,6 +280,88 @@ TEST(UIModuleTest, ShowTipGoesToTheGamesHandlerOrElseToTheLog) {
   ui.ShowTip("背包已满");
   EXPECT_EQ(toasts, (std::vector<std::string>{"背包已满"}));
   EXPECT_FALSE(log.Contains(LogLevel::Warning, "背包已满"));
+}
+
+// Windows that listen on the event bus, as the coin counter does.
+struct Hearing : windowtest::RecordingWindow {
+  std::vector<int> payload = std::vector<int>(64, 0);  // touched after every handler
+  std::function<void()> onHeard;
+  void OnAwake() override {
+    RecordingWindow::OnAwake();
+    framework::EventCenter::Get().AddEventListener(framework::E_EventType::E_Player_GetReward, this,
+                                                   &Hearing::Heard);
+  }
+  void OnDestroy() override {
+    framework::EventCenter::Get().RemoveEventListener(framework::E_EventType::E_Player_GetReward, this,
+                                                      &Hearing::Heard);
+    RecordingWindow::OnDestroy();
+  }
+  void Heard() {
+    Note("Heard");
+    if (onHeard) onHeard();
+    ++payload.back();
+  }
+};
+struct HearingA : Hearing {
+  STEW_WINDOW(FixtureA)
+};
+struct HearingB : Hearing {
+  STEW_WINDOW(FixtureB)
+};
+
+TEST(UIModuleTest, AWindowDestroyedByAListenerOfTheSameEventIsNeverCalled) {
+  WindowRig rig({{"FixtureA", 0}, {"FixtureB", 0}});
+  auto& ui = WindowRig::Module();
+  auto& bus = framework::EventCenter::Get();
+  bus.Claer(framework::E_EventType::E_Player_GetReward);
+  HearingA* a = ui.PopUpWindow<HearingA>();
+  HearingB* b = ui.PopUpWindow<HearingB>();
+  ASSERT_TRUE(a && b);
+  engine::Ref<WindowBase> refB(b);
+  a->onHeard = [&ui] { ui.DestroyWindow<HearingB>(); };
+  journal.clear();
+  bus.EventTrigger(framework::E_EventType::E_Player_GetReward);
+  EXPECT_EQ(journal, (Journal{"FixtureA.Heard", "FixtureB.SetVisible(false)", "FixtureB.OnHide",
+                              "FixtureB.OnDestroy"}));
+  EXPECT_TRUE(refB.IsEmpty());
+
+  // A window that destroys itself from its own handler finishes it, and is not called again.
+  a->onHeard = [&ui] { ui.DestroyWindow<HearingA>(); };
+  bus.AddEventListener(framework::E_EventType::E_Player_GetReward, static_cast<Hearing*>(a),
+                       &Hearing::Heard);  // twice
+  engine::Ref<WindowBase> refA(a);
+  journal.clear();
+  bus.EventTrigger(framework::E_EventType::E_Player_GetReward);
+  EXPECT_EQ(journal, (Journal{"FixtureA.Heard", "FixtureA.SetVisible(false)", "FixtureA.OnHide",
+                              "FixtureA.OnDestroy"}));
+  EXPECT_TRUE(refA.IsEmpty());
+  EXPECT_TRUE(ui.AllWindows().empty());
+  ui.UpdateWindows();  // lets go of the destroyed windows
+  journal.clear();
+  bus.EventTrigger(framework::E_EventType::E_Player_GetReward);
+  EXPECT_TRUE(journal.empty());
+  bus.Claer(framework::E_EventType::E_Player_GetReward);
+}
+
+struct UpdatingA : windowtest::RecordingWindow {
+  STEW_WINDOW(FixtureA)
+  void OnUpdate() override {
+    RecordingWindow::OnUpdate();
+    WindowRig::Module().DestroyWindow<FixtureB>();
+  }
+};
+
+TEST(UIModuleTest, AWindowDestroyedDuringTheUpdatePassIsNotUpdated) {
+  WindowRig rig({{"FixtureA", 0}, {"FixtureB", 0}, {"FixtureC", 0}});
+  auto& ui = WindowRig::Module();
+  UpdatingA* a = ui.PopUpWindow<UpdatingA>();
+  ui.PopUpWindow<FixtureB>();
+  FixtureC* c = ui.PopUpWindow<FixtureC>();
+  ASSERT_TRUE(a && c);
+  ui.UpdateWindows();  // A destroys B before B's turn: B is skipped, C still updated
+  EXPECT_EQ(a->updates, 1);
+  EXPECT_EQ(c->updates, 1);
+  EXPECT_EQ(ui.VisibleWindows(), (std::vector<WindowBase*>{a, c}));
 }
 
 }  // namespace

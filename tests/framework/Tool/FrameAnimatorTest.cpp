@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,44 @@ TEST_F(FrameAnimatorTest, RemovalSwapsTheLastIntoTheHole) {
   EXPECT_EQ(ctl.listAni.size(), 3u);
   EXPECT_EQ(b.listIndex, 2);
   EXPECT_TRUE(b.isStop) << "not played on enable unless it plays by itself";
+}
+
+TEST_F(FrameAnimatorTest, AnAnimatorRemovedDuringItsStepMakesNoneSkipped) {
+  // One-sprite clips of one step each: every registered animator shows its sprite in every step.
+  FrameAnimator& a = Animator("A", 1, 0.066f, true);
+  FrameAnimator& b = Animator("B", 1, 0.066f, true);
+  FrameAnimator& c = Animator("C", 1, 0.066f, true);
+  FrameAnimator& d = Animator("D", 1, 0.066f, true);
+  std::vector<std::string> stepped;
+  for (FrameAnimator* ani : {&a, &b, &c, &d}) {
+    ani->Play();
+    ani->SetFrameEvent(
+        0, [&stepped, ani] { stepped.push_back(ani->frameName); }, 0);
+  }
+  // B leaves in its own step (D moves into its slot); C then takes A out behind the index.
+  b.SetFrameEvent(
+      0,
+      [&] {
+        stepped.push_back("B");
+        b.Object().SetActive(false);
+      },
+      0);
+  c.SetFrameEvent(
+      0,
+      [&] {
+        stepped.push_back("C");
+        a.Object().SetActive(false);
+      },
+      0);
+  Controller().OnLogicFrameUpdate();
+  std::sort(stepped.begin(), stepped.end());
+  EXPECT_EQ(stepped, (std::vector<std::string>{"A", "B", "C", "D"})) << "each once, none skipped";
+  EXPECT_EQ(Controller().listCount, 2);
+
+  stepped.clear();
+  Controller().OnLogicFrameUpdate();
+  std::sort(stepped.begin(), stepped.end());
+  EXPECT_EQ(stepped, (std::vector<std::string>{"C", "D"}));
 }
 
 TEST_F(FrameAnimatorTest, ACulledAnimatorWaitsWhileNoCameraSeesIt) {

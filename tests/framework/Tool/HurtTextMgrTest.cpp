@@ -81,6 +81,33 @@ TEST_F(HurtTextMgrTest, AShortDelayWaitsBehindALongOne) {
   EXPECT_FALSE(slow.Object().ActiveSelf()) << "both leave in the same tick";
 }
 
+TEST_F(HurtTextMgrTest, ATextHandedBackTwiceIsFreeOnce) {
+  HurtTextMgr& mgr = Manager(1, 1);
+  HurtText& t = mgr.Get();
+  t.Object().SetActive(true);
+  t.Recover(0.1f);
+  t.Recover(0.2f);  // again while it waits: only its time changes
+  EXPECT_EQ(mgr.queRev.size(), 1u);
+  EXPECT_GE(UntilFree(t, 2), 0.2f);
+  EXPECT_EQ(mgr.listCount, 1);
+  mgr.Add(t);  // already free: stays once
+  EXPECT_EQ(mgr.listCount, 1);
+
+  // Two takers get two texts, never the same one.
+  HurtText& a = mgr.Get();
+  HurtText& b = mgr.Get();
+  EXPECT_NE(&a, &b);
+
+  InfoText& info = mgr.GetInfo();
+  info.Object().SetActive(true);
+  info.Recover(0);
+  info.Recover(0);
+  EXPECT_EQ(mgr.queInfoRev.size(), 1u);
+  EXPECT_GE(UntilFree(info, 1), 0.0f);
+  EXPECT_EQ(mgr.infoListCount, 1);
+  EXPECT_NE(&mgr.GetInfo(), &mgr.GetInfo());
+}
+
 TEST_F(HurtTextMgrTest, IconsAndTextsOfTheTemplates) {
   HurtTextMgr& mgr = Manager(1, 1);
   HurtText& hurt = mgr.Get();

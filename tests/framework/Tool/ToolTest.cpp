@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -67,6 +68,68 @@ struct Card {
   void Fields(V& v) {
     v("coin", coin);
     v("player", player);
+    v("note", note);
+  }
+};
+
+// A pet held through its base, for the deep copy into a new object of the field's type.
+struct Pet : engine::Reflected {
+  std::string name;
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+  }
+  STEW_REFLECT(Pet, engine::Reflected)
+};
+struct Slime : Pet {
+  std::string colour = "violet";
+  template <class V>
+  void Fields(V& v) {
+    v("colour", colour);
+  }
+  STEW_REFLECT(Slime, Pet)
+};
+
+// Fields without a stored form: a delegate and a plain pointer; objects by value and shared.
+struct Hooked {
+  std::int64_t coin = 0;
+  std::function<int(int)> onCoin;
+  const Slot* seen = nullptr;
+  Slot slot;
+  std::shared_ptr<Slot> chosen;
+  std::shared_ptr<Pet> pet;
+  std::shared_ptr<Slot> cleared;
+  template <class V>
+  void Fields(V& v) {
+    v("coin", coin);
+    v("onCoin", onCoin);
+    v("seen", seen);
+    v("slot", slot);
+    v("chosen", chosen);
+    v("pet", pet);
+    v("cleared", cleared);
+  }
+};
+
+// Another type with some of the same names.
+struct Hook {
+  int coin = 0;
+  std::function<int(int)> onCoin;
+  const Slot* seen = nullptr;
+  Slot slot;
+  std::shared_ptr<Slot> chosen;
+  std::shared_ptr<Pet> pet;
+  std::shared_ptr<Slot> cleared = std::make_shared<Slot>();
+  std::string note = "mine";
+  template <class V>
+  void Fields(V& v) {
+    v("coin", coin);
+    v("onCoin", onCoin);
+    v("seen", seen);
+    v("slot", slot);
+    v("chosen", chosen);
+    v("pet", pet);
+    v("cleared", cleared);
     v("note", note);
   }
 };
@@ -162,6 +225,41 @@ TEST_F(ToolTest, ClonesCopiesWatchAndListJson) {
   EXPECT_EQ(card.coin, 120);
   EXPECT_EQ(card.player, "小饭");
   EXPECT_EQ(card.note, "untouched");
+
+  // Delegates and values without a stored form come across; objects are copied deeply, a shared one
+  // into a new object of the field's type.
+  Hooked from;
+  from.coin = 41;
+  from.onCoin = [](int c) { return c + 1; };
+  from.seen = original.slots[0].get();
+  from.slot = Slot{7, {1, 2}};
+  from.chosen = std::make_shared<Slot>(Slot{8, {3}});
+  auto slime = std::make_shared<Slime>();
+  slime->name = "Blob";
+  from.pet = slime;
+  Hook to;
+  Tool::Clone(from, to);
+  EXPECT_EQ(to.coin, 41);
+  ASSERT_TRUE(to.onCoin);
+  EXPECT_EQ(to.onCoin(1), 2);
+  EXPECT_EQ(to.seen, original.slots[0].get());
+  EXPECT_EQ(to.slot.item, 7);
+  EXPECT_EQ(to.slot.extra, (std::vector<int>{1, 2}));
+  ASSERT_TRUE(to.chosen);
+  EXPECT_NE(to.chosen, from.chosen) << "deep";
+  EXPECT_EQ(to.chosen->item, 8);
+  ASSERT_TRUE(to.pet);
+  EXPECT_EQ(to.pet->TypeName(), "Pet") << "a new object of the field's type";
+  EXPECT_EQ(to.pet->name, "Blob");
+  EXPECT_FALSE(to.cleared) << "a null source clears the target";
+  EXPECT_EQ(to.note, "mine");
+
+  // Into a target object that exists, the copy goes into it.
+  auto kept = to.chosen;
+  from.chosen->item = 9;
+  Tool::Clone(from, to);
+  EXPECT_EQ(to.chosen, kept);
+  EXPECT_EQ(kept->item, 9);
 
   engine::LogCapture log;
   EXPECT_EQ(Tool::Watch(nullptr, 0), 0);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/ColliderDemo/DemoLegend.h"
 #include "game/ColliderDemo/DemoSelection.h"
+#include "math/FixIntPhysics3D/AABBTest.h"
 #include "math/FixIntPhysics3D/ColliderGizmos.h"
 
 namespace {
@@ -117,13 +118,20 @@ TEST_F(ColliderScene, TheLegendShowsTheLinesOfTheLastFrame) {
 }
 
 TEST_F(ColliderScene, ThePillarsTintReachesOnlyTheirOwnMaterials) {
-  const glm::vec4 red{0.898f, 0.325f, 0.294f, 0.55f};
   auto* a = Obj("cylinder1")->Get<engine::SpriteRenderer>();
   auto* b = Obj("cylinder2")->Get<engine::SpriteRenderer>();
   ASSERT_TRUE(a->SharedMaterial() && b->SharedMaterial());
   EXPECT_NE(a->SharedMaterial(), b->SharedMaterial());
-  EXPECT_EQ(a->SharedMaterial()->Colour(), red);
-  EXPECT_EQ(b->SharedMaterial()->Colour(), red);
+  // The pillars are drawn in their own colours: their tint is opaque, so nothing shows through them.
+  for (auto* pillar : {a, b}) {
+    const glm::vec4 tint = pillar->Object().Get<FixIntPhysics::CylinderColliderGizom>()->Color();
+    EXPECT_EQ(tint.a, 1.0f) << pillar->Object().Name();
+    EXPECT_EQ(pillar->SharedMaterial()->Colour(), tint) << pillar->Object().Name();
+  }
+  Obj("cylinder1")->Get<FixIntPhysics::CylinderColliderGizom>()->SetColor({0.9f, 0.3f, 0.3f, 1});
+  Frame();
+  EXPECT_EQ(a->SharedMaterial()->Colour(), glm::vec4(0.9f, 0.3f, 0.3f, 1));
+  EXPECT_EQ(b->SharedMaterial()->Colour(), glm::vec4(1)) << "a tint reaches only its own pillar";
   for (const char* other : {"Board", "LegendPlate", "box1", "box2", "sphere1", "sphere2"}) {
     auto* render = Obj(other)->Get<engine::SpriteRenderer>();
     auto& material = render->SharedMaterial();
@@ -184,10 +192,45 @@ TEST_F(ColliderScene, ADragMovesThePieceUnderThePointerAndTheLinesFollow) {
   EXPECT_NEAR(OutlineCentre("box2Outline").x, Obj("box2")->Position().x, 0.006f);
   EXPECT_NEAR(OutlineCentre("box2Outline").y, Obj("box2")->Position().y, 0.006f);
 
-  // Dragging cylinder1 straight up keeps it on box1.
+  // Dragging cylinder1 straight up to the board's edge keeps it on box1.
   Drag(PixelOf("cylinder1"), PixelOf(glm::vec3(-5, 4, 0)));
-  EXPECT_GT(Obj("cylinder1")->Position().y, 3.5f);
+  EXPECT_GT(Obj("cylinder1")->Position().y, 3.05f);
   EXPECT_TRUE(LegendHas(kBoxCylinder));
+}
+
+TEST_F(ColliderScene, EveryDrawingIsAsWideAsItsColliderAndDragsStayOnTheBoard) {
+  Frame();
+  auto* demo = e.GetScene().FindComponent<FixIntPhysics::AABBTest>();
+  ASSERT_TRUE(demo);
+  auto width = [&](const char* name) {
+    auto b = Obj(name)->Get<engine::SpriteRenderer>()->WorldBounds();
+    return b->max.x - b->min.x;
+  };
+  struct Case {
+    const char* piece;
+    float collider;  // the collider's extent along x, world units
+  } cases[] = {{"box1", static_cast<float>(demo->Box1()->Size().x)},
+               {"box2", static_cast<float>(demo->Box2()->Size().x)},
+               {"cylinder1", 2 * static_cast<float>(demo->Cylinder1()->Radius())},
+               {"cylinder2", 2 * static_cast<float>(demo->Cylinder2()->Radius())},
+               {"sphere1", 2 * static_cast<float>(demo->Sphere1()->Radius())},
+               {"sphere2", 2 * static_cast<float>(demo->Sphere2()->Radius())}};
+  for (const Case& c : cases) EXPECT_NEAR(width(c.piece), c.collider, 0.01f) << c.piece;
+
+  auto board = Obj("Board")->Get<engine::SpriteRenderer>()->WorldBounds();
+  const glm::vec3 corners[] = {{-20, -20, 0}, {20, 20, 0}, {-20, 20, 0}, {20, -20, 0}};
+  for (const char* piece : {"sphere2", "box1", "cylinder2"})
+    for (glm::vec3 far : corners) {
+      Drag(PixelOf(piece), PixelOf(far));
+      auto drawn = Obj(piece)->Get<engine::SpriteRenderer>()->WorldBounds();
+      EXPECT_TRUE(drawn->min.x >= board->min.x + 0.19f && drawn->max.x <= board->max.x - 0.19f &&
+                  drawn->min.y >= board->min.y + 0.19f && drawn->max.y <= board->max.y - 0.19f)
+          << piece << " dragged towards " << far.x << "," << far.y << " left the board's parchment";
+    }
+  Selection().Select(Obj("sphere1"));
+  for (int i = 0; i < 80; ++i) Key("Left");
+  auto drawn = Obj("sphere1")->Get<engine::SpriteRenderer>()->WorldBounds();
+  EXPECT_GE(drawn->min.x, board->min.x + 0.19f) << "the arrows stop at the frame too";
 }
 
 TEST_F(ColliderScene, TheHitTestFindsTheTopmostPieceInsideItsShape) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Runtime/LogicFrameSyncConfig.h"
 #include "framework/Runtime/LogicTimer.h"
@@ -270,17 +271,60 @@ TEST_F(StartupTest, ADamagedSaveFallsBackToItsBackupAndNeverStopsTheGame) {
     EXPECT_EQ(log.Count(LogLevel::Exception), 0);
     Stop();
 
-    // The damaged file is kept aside and the backup is not overwritten by the next save.
-    Lines files = SaveFiles();
-    EXPECT_EQ(std::count_if(files.begin(), files.end(),
-                            [](const std::string& f) { return f.find("broken") != std::string::npos; }),
-              1);
-    bool keptGarbage = false;
-    for (const auto& f : files)
-      if (f.find("broken") != std::string::npos) keptGarbage = data->Read("saves/" + f) == garbage;
-    EXPECT_TRUE(keptGarbage);
-    EXPECT_EQ(data->Read(backup), backupBefore);
+    // The damaged file is kept aside, and so is a damaged backup; a good backup is not overwritten by
+    // the next save. A second run keeps them all.
+    for (int run = 1; run <= (c.backupGood ? 1 : 2); ++run) {
+      SCOPED_TRACE(run);
+      Lines files = SaveFiles();
+      Lines broken;
+      for (const auto& f : files)
+        if (f.find("broken") != std::string::npos) broken.push_back(data->Read("saves/" + f));
+      EXPECT_EQ(broken.size(), c.backupGood ? 1u : 2u);
+      EXPECT_TRUE(Has(broken, garbage));
+      if (c.backupGood)
+        EXPECT_EQ(data->Read(backup), backupBefore);
+      else
+        EXPECT_TRUE(Has(broken, backupBefore));
+      if (run == 1) {
+        Start();
+        Frames(2);
+        Stop();
+      }
+    }
   }
+}
+
+TEST_F(StartupTest, ABackupThatCannotBeKeptLeavesTheWinInTheSave) {
+  Start();
+  Stop();
+  std::filesystem::create_directories(*data / "saves/PlayerData.json.bak");  // the .bak is a folder
+  engine::LogCapture log;
+  Start();
+  DataMgr::CoinChange(50);  // what the fight won
+  Stop();
+  ASSERT_TRUE(std::filesystem::exists(*data / engine::SaveStore::FileOf("PlayerData")));
+  EXPECT_NE(data->Read(engine::SaveStore::FileOf("PlayerData")).find("\"coin\": 50"), std::string::npos);
+  EXPECT_GE(CountContaining(log, LogLevel::Warning, "could not be kept"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+}
+
+TEST_F(StartupTest, ASaveThatCannotBeWrittenShowsTheToast) {
+  Start();
+  Frames(2);
+  std::filesystem::create_directories(*data / "saves/PlayerData.json.tmp/x");  // nothing can be written
+  engine::LogCapture log;
+  EXPECT_FALSE(engine->Get<engine::SaveStore>().Save(game::Init::kSaveKey, *DataMgr::data));
+  Frames(2);
+  EXPECT_GE(CountContaining(log, LogLevel::Error, "could not be written"), 1);
+  auto* tip = framework::UIModule::Instance().GetWindow("UITip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Visible);
+  bool toasted = false;
+  for (auto* text : tip->nodula->GetAllInChildren<engine::Text>())
+    toasted = toasted || text->String() == game::Init::kSaveFailedTip;
+  EXPECT_TRUE(toasted);
+  EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+  std::filesystem::remove_all(*data / "saves/PlayerData.json.tmp");
 }
 
 TEST_F(StartupTest, TheLogicStepCatchesUpWholeStepsWithAStrictTest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -79,6 +80,11 @@ void ExpectSound(const Map& m, const MapConfig& conf, std::uint64_t seed) {
       EXPECT_FALSE(Has(right->outgoing, {n->point.x, n->point.y + 1}));
     }
   }
+  for (size_t i = 0; i < m.nodes.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      const Vector2 a = m.nodes[i]->position, b = m.nodes[j]->position;
+      EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), conf.nodesMinDistance * 0.99f) << "nodes keep apart";
+    }
   EXPECT_EQ(bosses, 1);
   EXPECT_GE(columnsOfRow[0].size(), static_cast<size_t>(conf.numOfStartingNodes.min));
   EXPECT_LE(columnsOfRow[0].size(), static_cast<size_t>(conf.numOfStartingNodes.max));

@@ -13,6 +13,7 @@
 #include "app/Host.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectBox.h"
 #include "framework/Runtime/Core/UIModule.h"
@@ -43,13 +44,14 @@ class MapWindowTest : public ::testing::Test {
   }
 
   /// The game over `dir`, and the map window opened as entering the maze opens it.
-  void Enter(std::uint64_t seed = 5) {
+  void Enter(std::uint64_t seed = 5, glm::ivec2 screen = {1920, 1080}) {
     host.reset();
     game::DataMgr::Reset();  // the data service is static; each run loads it again
     app::Options o;
     o.dataDir = dir;
     o.seedGiven = true;
     o.seed = seed;
+    o.size = screen;
     host = std::make_unique<app::Host>(o, STEW_PACKAGE_DIR, app::Host::Mode::Headless);
     host->Start();
     host->Frame(1.0 / 60);
@@ -157,6 +159,39 @@ TEST_F(MapWindowTest, AFreshMapOpensRowZeroAndAMoveIsStoredBeforeItsNodeIsEntere
   Tap(other);
   EXPECT_EQ(Current().path.size(), 2u);
   EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+TEST_F(MapWindowTest, NodesSpreadOverTheParchmentClearOfEachOtherAndOfTheDrawnSides) {
+  for (glm::ivec2 screen : {glm::ivec2(1440, 1080), glm::ivec2(1920, 1080), glm::ivec2(2520, 1080)}) {
+    for (std::uint64_t seed : {5u, 11u, 23u}) {
+      SCOPED_TRACE(std::to_string(screen.x) + " seed " + std::to_string(seed));
+      Enter(seed, screen);
+      Frames(2);
+      auto rectOf = [](engine::SceneObject& o) { return *engine::ScreenRectOf(*o.Get<engine::RectBox>()); };
+      engine::SceneObject& root = *Window()->nodula;
+      const glm::vec4 left = rectOf(*root.FindDeep("SideLeft")), right = rectOf(*root.FindDeep("SideRight"));
+      std::vector<glm::vec4> rings;
+      float lo = 1e9f, hi = -1e9f;
+      for (auto& ref : View().MapNodes) {
+        engine::SceneObject* ring = ref->Object().Find("Halo");
+        ASSERT_TRUE(ring);
+        glm::vec4 r = rectOf(*ring);
+        rings.push_back(r);
+        lo = std::min(lo, r.x);
+        hi = std::max(hi, r.x + r.z);
+        EXPECT_GE(r.x, left.x + left.z) << ref->Object().Name() << " on the left strip's doodles";
+        EXPECT_LE(r.x + r.z, right.x) << ref->Object().Name() << " on the right strip's doodles";
+      }
+      for (size_t i = 0; i < rings.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+          glm::vec2 a(rings[i].x + rings[i].z / 2, rings[i].y + rings[i].w / 2);
+          glm::vec2 b(rings[j].x + rings[j].z / 2, rings[j].y + rings[j].w / 2);
+          EXPECT_GE(glm::distance(a, b), (rings[i].z + rings[j].z) / 2)
+              << "rings " << i << " and " << j << " touch";
+        }
+      EXPECT_GE(hi - lo, 0.8f * (right.x - left.x - left.z)) << "the nodes use the parchment's width";
+    }
+  }
 }
 
 TEST_F(MapWindowTest, EachKindOfNodeLeadsToItsFightOrDialogue) {

@@ -254,7 +254,8 @@ TEST_F(FightWindowTest, AStomachSlotShowsItsDishAndTheChosenOneItsDescription) {
   EXPECT_FALSE(Shown(Icon(window->stomachBtns[0])));
 }
 
-TEST_F(FightWindowTest, AStomachSlotsLabelHoldsEachEffectWholeClearOfTheBannerUntilATapElsewhereOrTheTurnsEnd) {
+TEST_F(FightWindowTest,
+       AStomachSlotsLabelHoldsEachEffectWholeClearOfTheBannerUntilATapElsewhereOrTheTurnsEnd) {
   Start({1440, 1080});
   OpenFight();
   engine::Text& text = *Data().FoodInfoText.GetOrNull();
@@ -299,7 +300,8 @@ TEST_F(FightWindowTest, TheDishPanelNamesTheDishAndItsEffect) {
   window->OpenEquipUI(dish);
   auto& panel = Data().FoodBagTransform->Object();
   EXPECT_EQ(panel.FindDeep("Title")->Get<engine::Text>()->String(), "森林派");
-  EXPECT_EQ(panel.FindDeep("DishEffectText")->Get<engine::Text>()->String(), "恢复12点生命,回合结束后恢复4点生命");
+  EXPECT_EQ(panel.FindDeep("DishEffectText")->Get<engine::Text>()->String(),
+            "恢复12点生命,回合结束后恢复4点生命");
 }
 
 TEST_F(FightWindowTest, TheDishPanelPreviewsInOneEmptySlotAndGivesTheDishBackWhenItCannotBePlaced) {

@@ -32,6 +32,46 @@ TEST(FixIntVector, SharedValuesAndConstructors) {
   EXPECT_EQ(FixIntVector2::right().x.value, 1024);
 }
 
+TEST(FixIntVector, TheSharedValuesCarryTheirNamesAndThePropertiesHandThemOut) {
+  struct Named3 {
+    const FixIntVector3& shared;
+    FixIntVector3 property;
+    FixIntVector3 built;
+  } three[] = {
+      {FixIntVector3::zeroVector, FixIntVector3::zero(), {0.0f, 0.0f, 0.0f}},
+      {FixIntVector3::oneVector, FixIntVector3::one(), {1.0f, 1.0f, 1.0f}},
+      {FixIntVector3::upVector, FixIntVector3::up(), {0.0f, 1.0f, 0.0f}},
+      {FixIntVector3::downVector, FixIntVector3::down(), {0.0f, -1.0f, 0.0f}},
+      {FixIntVector3::leftVector, FixIntVector3::left(), {-1.0f, 0.0f, 0.0f}},
+      {FixIntVector3::rightVector, FixIntVector3::right(), {1.0f, 0.0f, 0.0f}},
+      {FixIntVector3::forwardVector, FixIntVector3::forward(), {0.0f, 0.0f, 1.0f}},
+      {FixIntVector3::backVector, FixIntVector3::back(), {0.0f, 0.0f, -1.0f}},
+  };
+  for (auto& n : three) {
+    EXPECT_EQ(n.shared, n.built) << n.built.ToString();
+    EXPECT_EQ(n.property, n.shared) << n.built.ToString();
+  }
+  ExpectRaws(FixIntVector3::forwardVector, 0, 0, 1024, "forwardVector");
+
+  struct Named2 {
+    const FixIntVector2& shared;
+    FixIntVector2 property;
+    FixIntVector2 built;
+  } two[] = {
+      {FixIntVector2::zeroVector, FixIntVector2::zero(), {0.0f, 0.0f}},
+      {FixIntVector2::oneVector, FixIntVector2::one(), {1.0f, 1.0f}},
+      {FixIntVector2::upVector, FixIntVector2::up(), {0.0f, 1.0f}},
+      {FixIntVector2::downVector, FixIntVector2::down(), {0.0f, -1.0f}},
+      {FixIntVector2::leftVector, FixIntVector2::left(), {-1.0f, 0.0f}},
+      {FixIntVector2::rightVector, FixIntVector2::right(), {1.0f, 0.0f}},
+  };
+  for (auto& n : two) {
+    EXPECT_EQ(n.shared, n.built) << n.built.ToString();
+    EXPECT_EQ(n.property, n.shared) << n.built.ToString();
+  }
+  EXPECT_EQ(FixIntVector2::oneVector.y.value, 1024);
+}
+
 TEST(FixIntVector, MagnitudesProductsAndNormalize) {
   const FixIntVector3 v(3.0f, 4.0f, 0.0f);
   EXPECT_EQ(v.sqrMagnitude(), FixInt(25));

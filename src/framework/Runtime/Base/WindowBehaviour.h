@@ -15,9 +15,15 @@ namespace framework {
 
 class WindowBase;
 
-class WindowBehaviour {
+class UIModule;
+
+/// A Lifetime, so that a Ref<WindowBase> and the event bus's listeners read a destroyed window as gone:
+/// its lifeline ends when the window module destroys it, before the object itself is freed.
+class WindowBehaviour : public engine::Lifetime {
  public:
   virtual ~WindowBehaviour() = default;
+  /// Whether the window module has destroyed this window.
+  bool Destroyed() const { return Lifeline().expired(); }
 
   /// The window's root object (the instance of its template); the same object is its transform.
   engine::Ref<engine::SceneObject> nodula;
@@ -38,6 +44,10 @@ class WindowBehaviour {
   virtual void OnHide() {}
   virtual void OnDestroy() {}
   virtual void SetVisible(bool /*isVisble*/) {}
+
+ private:
+  friend class UIModule;
+  void Retire() { EndLife(); }
 };
 
 }  // namespace framework

@@ -37,6 +37,7 @@ void UIModule::Initialize() {
 }
 
 void UIModule::Reset() {
+  mRetired.clear();
   mAllWindowDic.clear();
   mAllWindowList.clear();
   mVisibleWindowList.clear();
@@ -190,6 +191,10 @@ void UIModule::DestoryWindow(WindowBase* window) {
   window->OnHide();
   window->OnDestroy();
   if (engine::SceneObject* object = window->nodula.GetOrNull()) object->Destroy();
+  // From here on nothing calls it: the event bus and every Ref read it as gone. It stays in memory until
+  // the next frame's update, so a window that destroys itself from its own handler may finish it.
+  window->Retire();
+  if (keep) mRetired.push_back(std::move(keep));
   PopNextStackWindow(window);
 }
 
@@ -204,7 +209,11 @@ void UIModule::DestroyAllWindow(const std::vector<std::string>* filterlist) {
 }
 
 void UIModule::UpdateWindows() {
-  for (WindowBase* w : mVisibleWindowList) w->OnUpdate();
+  mRetired.clear();  // destroyed during the last frame; no handler of theirs is running now
+  // A copy: should an update hide or destroy a window, the rest of the pass still runs, skipping it.
+  std::vector<engine::Ref<WindowBase>> visible(mVisibleWindowList.begin(), mVisibleWindowList.end());
+  for (auto& ref : visible)
+    if (WindowBase* w = ref.GetOrNull(); w && w->Visible) w->OnUpdate();
 }
 
 void UIModule::ShowTip(const std::string& showCon) {

@@ -69,7 +69,8 @@ class UIModule {
     PreLoad(std::make_shared<T>(), std::string(T::kWindowName));
   }
 
-  /// OnUpdate of every visible window, in the order they were last shown; once per rendered frame.
+  /// OnUpdate of every visible window, in the order they were last shown; once per rendered frame. Also
+  /// lets go of the windows destroyed since the last call.
   void UpdateWindows();
 
   /// The toast. The game sets the handler once the toast window exists; until then the text is
@@ -124,6 +125,8 @@ class UIModule {
   std::vector<WindowBase*> mAllWindowList;
   std::vector<WindowBase*> mVisibleWindowList;
   std::deque<Queued> mWindowStack;
+  /// Destroyed windows, kept in memory until the next UpdateWindows.
+  std::vector<std::shared_ptr<WindowBase>> mRetired;
   bool mStartPopStackWndStatus = false;
   TipHandler tipHandler_;
 };

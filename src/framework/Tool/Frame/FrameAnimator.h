@@ -2,6 +2,7 @@
 // One sprite list shown one sprite after another on the logic clock. The animator advances only when
 // FrameController steps it (once per logic step), so everything waiting for a clip's end follows the
 // logic clock, not the drawing rate. It registers with the controller while enabled.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ class FrameAnimator : public engine::Component {
 
   /// Place in the controller's list while registered.
   int listIndex = -1;
+  /// The controller's last step that stepped it (so that no step runs it twice).
+  std::uint64_t steppedIn = 0;
   /// The clip's name; FrameList finds clips by it.
   std::string frameName;
   FrameAnName frameType = FrameAnName::YellowWarrior;

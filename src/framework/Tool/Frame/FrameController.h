@@ -1,6 +1,7 @@
 #pragma once
 // The scene's stepper of frame animators: a dense list of the registered ones, stepped once per logic
 // step. Registration and removal take constant time (removal swaps the last entry into the hole).
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -24,7 +25,9 @@ class FrameController : public engine::Component {
   /// Moves the last registered animator into `ani`'s place and stops `ani`. An animator that is not
   /// registered here is left alone.
   void RemoveFrameAni(FrameAnimator& ani);
-  /// One logic step of every registered animator; entries whose animator is gone are dropped on the way.
+  /// One logic step of every registered animator, each once, those registered during the step too; an
+  /// animator that a step removes (itself or another) makes none skipped. Entries whose animator is gone
+  /// are dropped on the way.
   void OnLogicFrameUpdate();
 
   void WhenCreated() override;
@@ -34,6 +37,8 @@ class FrameController : public engine::Component {
 
  private:
   void RemoveAt(int index);
+  std::uint64_t steps_ = 0;
+  std::uint64_t removals_ = 0;
 };
 
 }  // namespace framework

@@ -17,7 +17,15 @@ namespace {
 constexpr float kRecycleTick = 0.1f;
 
 template <class T>
+bool IsFree(const std::vector<engine::Ref<T>>& list, int count, const T& t) {
+  int at = t.listIndex;
+  return at >= 0 && at < count && list[static_cast<std::size_t>(at)].GetOrNull() == &t;
+}
+
+template <class T>
 void AddTo(std::vector<engine::Ref<T>>& list, int& count, T& t) {
+  // Twice in the free list, one object would be handed out to two users.
+  if (IsFree(list, count, t)) return;
   if (static_cast<int>(list.size()) == count)
     list.emplace_back(&t);
   else
@@ -29,8 +37,8 @@ void AddTo(std::vector<engine::Ref<T>>& list, int& count, T& t) {
 
 template <class T>
 void RemoveFrom(std::vector<engine::Ref<T>>& list, int& count, T& t) {
+  if (!IsFree(list, count, t)) return;
   int at = t.listIndex;
-  if (count < 1 || at < 0 || at >= count || list[static_cast<std::size_t>(at)].GetOrNull() != &t) return;
   int last = count - 1;
   list[static_cast<std::size_t>(at)] = list[static_cast<std::size_t>(last)];
   if (T* moved = list[static_cast<std::size_t>(at)].GetOrNull()) moved->listIndex = at;

@@ -50,7 +50,7 @@ class HurtTextMgr : public engine::Component {
   /// handed back after `hideTime` seconds.
   InfoText& PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime);
 
-  /// To the end of the free list, inactive.
+  /// To the end of the free list, inactive; one already free stays where it is.
   void Add(HurtText& t);
   void Add(InfoText& t);
   /// Out of the free list (the last free one takes its place).
@@ -58,8 +58,9 @@ class HurtTextMgr : public engine::Component {
   void Remove(InfoText& t);
   /// Empties both free lists.
   void Clear();
-  void AddRecover(HurtText& t) { queRev.emplace_back(&t); }
-  void AddRecover(InfoText& t) { queInfoRev.emplace_back(&t); }
+  /// Into the hand-back queue; one that already waits there keeps its place (its new time counts).
+  void AddRecover(HurtText& t) { Enqueue(queRev, t); }
+  void AddRecover(InfoText& t) { Enqueue(queInfoRev, t); }
 
   /// The templates, loaded from the catalogue on first need unless set here.
   void SetTemplates(std::shared_ptr<const engine::Template> hurt,
@@ -88,6 +89,13 @@ class HurtTextMgr : public engine::Component {
   engine::SceneObject* Parent(const engine::Ref<engine::SceneObject>& pool) const;
   template <class T>
   void Drain(std::deque<engine::Ref<T>>& queue, float now);
+  template <class T>
+  static void Enqueue(std::deque<engine::Ref<T>>& queue, T& t) {
+    engine::Ref<T> ref(&t);
+    for (const auto& waiting : queue)
+      if (waiting == ref) return;
+    queue.push_back(ref);
+  }
 
   std::shared_ptr<const engine::Template> hurtTemplate_, infoTemplate_;
 };

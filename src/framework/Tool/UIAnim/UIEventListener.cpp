@@ -15,7 +15,8 @@ UIEventListener& UIEventListener::Get(engine::SceneObject& go, int i) {
 
 std::uint16_t UIEventListener::Kinds() const {
   using engine::PointerKind;
-  return PointerKind::Click | PointerKind::Down | PointerKind::Up | PointerKind::Enter | PointerKind::Exit;
+  return PointerKind::Click | PointerKind::Down | PointerKind::Up | PointerKind::Enter | PointerKind::Exit |
+         PointerKind::Select | PointerKind::UpdateSelected;
 }
 
 void UIEventListener::OnPointerClick(engine::PointerEvent&) {

@@ -27,9 +27,9 @@ class UIEventListener : public engine::Component, public engine::PointerHandler 
   void OnPointerUp(engine::PointerEvent&) override { Call(onUp); }
   void OnPointerEnter(engine::PointerEvent&) override { Call(onEnter); }
   void OnPointerExit(engine::PointerEvent&) override { Call(onExit); }
-  /// Selection is the caller's to report: when the object is selected, and each frame while it is.
-  void OnSelect() { Call(onSelect); }
-  void OnUpdateSelected() { Call(onUpdateSelect); }
+  /// The event system's selection: when a press selects the object, and each frame while it stays so.
+  void OnSelect(engine::PointerEvent&) override { Call(onSelect); }
+  void OnUpdateSelected(engine::PointerEvent&) override { Call(onUpdateSelect); }
 
   template <class V>
   void Fields(V& v) {
