@@ -125,15 +125,49 @@ struct Seen {
   engine::SceneObject* object;
 };
 
+// 1 for the first object of its name among its siblings, 2 for the second, ...
+int RankAmongNamesakes(const engine::SceneObject& object, const std::vector<engine::SceneObject*>& roots) {
+  int rank = 1;
+  const engine::SceneObject* parent = object.Parent();
+  size_t count = parent ? parent->ChildCount() : roots.size();
+  for (size_t i = 0; i < count; ++i) {
+    const engine::SceneObject* sibling = parent ? parent->Child(i) : roots[i];
+    if (sibling == &object) break;
+    if (sibling->Name() == object.Name()) ++rank;
+  }
+  return rank;
+}
+
+// The path with siblings of one name told apart: the second "Item" under a parent is "Item#2".
+std::string ToldApartPath(const engine::SceneObject& object, const std::vector<engine::SceneObject*>& roots) {
+  std::string out;
+  for (const engine::SceneObject* o = &object; o; o = o->Parent()) {
+    int rank = RankAmongNamesakes(*o, roots);
+    std::string part = rank > 1 ? o->Name() + "#" + std::to_string(rank) : o->Name();
+    out = out.empty() ? part : part + "/" + out;
+  }
+  return out;
+}
+
+// The product of the canvas groups' alphas at and above `object`.
+float GroupAlpha(const engine::SceneObject& object) {
+  float alpha = 1;
+  for (const engine::SceneObject* o = &object; o; o = o->Parent())
+    if (auto* g = o->Get<engine::CanvasGroup>(); g && g->IsActiveAndEnabled()) alpha *= g->Alpha();
+  return alpha;
+}
+
+// What shows on screen: what a hidden window (group alpha 0) holds, and what a clip cuts away, does not.
 std::vector<Seen> Visible(engine::Engine& e) {
   std::vector<Seen> out;
   auto& renderer = e.Get<engine::Renderer>();
   glm::ivec2 screen = renderer.ScreenSize();
+  std::vector<engine::SceneObject*> roots = e.GetScene().Roots();
   auto add = [&](engine::Drawable& d, glm::vec2 lo, glm::vec2 hi) {
     lo = glm::max(lo, glm::vec2(0));
     hi = glm::min(hi, glm::vec2(screen));
     if (hi.x <= lo.x || hi.y <= lo.y) return;
-    out.push_back({d.Object().Path(),
+    out.push_back({ToldApartPath(d.Object(), roots),
                    {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
                    d.ShownText(),
                    d.SpriteName(),
@@ -142,7 +176,7 @@ std::vector<Seen> Visible(engine::Engine& e) {
   // World drawables through each camera; widgets by their boxes on their canvases.
   for (engine::Camera* camera : renderer.Cameras()) {
     for (engine::Drawable* d : renderer.Visible(*camera)) {
-      if (dynamic_cast<engine::Graphic*>(d)) continue;
+      if (dynamic_cast<engine::Graphic*>(d) || GroupAlpha(d->Object()) <= 0) continue;
       auto bounds = d->WorldBounds();
       if (!bounds) continue;
       glm::vec2 a = camera->WorldToScreen(glm::vec3(bounds->min, 0), screen);
@@ -153,13 +187,21 @@ std::vector<Seen> Visible(engine::Engine& e) {
   auto& canvases = e.Get<engine::Canvases>();
   canvases.Refresh(screen);
   for (engine::Canvas* canvas : canvases.Sorted()) {
-    for (engine::Graphic* g : canvas->Object().GetAllInChildren<engine::Graphic>()) {
-      if (!g->IsActiveAndEnabled() || g->Colour().a <= 0) continue;
-      auto* box = g->Object().Get<engine::RectBox>();
+    for (const engine::CanvasItem& item : canvas->Items()) {
+      engine::Graphic& g = *item.graphic;
+      if (item.alpha * g.Colour().a <= 0) continue;
+      auto* box = g.Object().Get<engine::RectBox>();
       if (!box) continue;
       auto rect = engine::ScreenRectOf(*box);
       if (!rect) continue;
-      add(*g, {rect->x, rect->y}, {rect->x + rect->z, rect->y + rect->w});
+      glm::vec2 lo{rect->x, rect->y}, hi{rect->x + rect->z, rect->y + rect->w};
+      if (item.clip) {
+        auto a = canvas->WorldToPixels(item.clip->min), b = canvas->WorldToPixels(item.clip->max);
+        if (!a || !b) continue;
+        lo = glm::max(lo, glm::min(*a, *b));
+        hi = glm::min(hi, glm::max(*a, *b));
+      }
+      add(g, lo, hi);
     }
   }
   return out;
@@ -173,15 +215,19 @@ bool EndsWith(const std::string& path, const std::string& tail) {
 }  // namespace
 
 engine::Json Host::See() {
+  std::vector<Seen> seen = Visible(*engine_);
+  std::vector<std::pair<engine::SceneObject*, glm::vec2>> centres;
+  for (auto& s : seen) centres.push_back({s.object, {s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2}});
+  std::vector<bool> tappable = engine_->Get<engine::EventSystem>().Tappable(centres);
   engine::Json objects = engine::Json::array();
-  for (auto& s : Visible(*engine_)) {
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
     engine::Json o;
     o["path"] = s.path;
     o["rect"] = {std::lround(s.rect.x), std::lround(s.rect.y), std::lround(s.rect.z), std::lround(s.rect.w)};
     o["text"] = s.text;
     o["sprite"] = s.sprite;
-    glm::vec2 centre{s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2};
-    o["tappable"] = engine_->Get<engine::EventSystem>().Tappable(*s.object, centre);
+    o["tappable"] = static_cast<bool>(tappable[i]);
     objects.push_back(o);
   }
   engine::Json windows = engine::Json::array();

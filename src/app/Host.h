@@ -36,12 +36,14 @@ class Host {
   /// Runs the quit hooks once (saving what must be saved).
   void Quit();
 
-  /// What shows on screen, for the playtest: {windows, objects}.
+  /// What shows on screen, for the playtest: {windows, objects}. Paths tell siblings of one name apart
+  /// ("Item", "Item#2", ...); nothing of a hidden window or cut away by a clip is listed.
   engine::Json See();
   engine::Json Stats();
   /// The live save as it would be stored, or null before the game has one.
   engine::Json SaveData();
-  /// The centre in pixels of the object whose path ends with `target`; false when none shows.
+  /// The centre in pixels of the first object `See` lists whose path ends with `target` (or of "X,Y");
+  /// false when none shows.
   bool Locate(const std::string& target, glm::vec2& pixels, std::string& error);
 
  private:

@@ -24,9 +24,12 @@ void EventSystem::RemoveWorldRaycaster(int id) {
 }
 
 Graphic* EventSystem::HitGraphic(glm::vec2 pixels) {
-  Canvases& canvases = engine_.Get<Canvases>();
-  canvases.Refresh();
-  auto sorted = canvases.Sorted();
+  engine_.Get<Canvases>().Refresh();
+  return HitGraphicAsLaidOut(pixels);
+}
+
+Graphic* EventSystem::HitGraphicAsLaidOut(glm::vec2 pixels) {
+  auto sorted = engine_.Get<Canvases>().Sorted();
   for (auto c = sorted.rbegin(); c != sorted.rend(); ++c) {
     auto world = (*c)->PixelsToWorld(pixels);
     if (!world) continue;
@@ -43,7 +46,12 @@ Graphic* EventSystem::HitGraphic(glm::vec2 pixels) {
 }
 
 SceneObject* EventSystem::HitTest(glm::vec2 pixels) {
-  if (Graphic* g = HitGraphic(pixels)) return &g->Object();
+  engine_.Get<Canvases>().Refresh();
+  return HitTestAsLaidOut(pixels);
+}
+
+SceneObject* EventSystem::HitTestAsLaidOut(glm::vec2 pixels) {
+  if (Graphic* g = HitGraphicAsLaidOut(pixels)) return &g->Object();
   for (size_t i = 0; i < raycasters_.size(); ++i)
     if (SceneObject* o = raycasters_[i].second(pixels)) return o;
   return nullptr;
@@ -70,8 +78,27 @@ SceneObject* EventSystem::HandlerFor(SceneObject* target, PointerKind kind) cons
 }
 
 bool EventSystem::Tappable(SceneObject& target, glm::vec2 pixels) {
-  SceneObject* hit = HitTest(pixels);
-  return HandlerFor(hit, PointerKind::Click) == &target || HandlerFor(hit, PointerKind::Down) == &target;
+  engine_.Get<Canvases>().Refresh();
+  return TappableAsLaidOut(target, pixels);
+}
+
+std::vector<bool> EventSystem::Tappable(const std::vector<std::pair<SceneObject*, glm::vec2>>& targets) {
+  engine_.Get<Canvases>().Refresh();
+  std::vector<bool> out;
+  for (auto& [target, pixels] : targets) out.push_back(TappableAsLaidOut(*target, pixels));
+  return out;
+}
+
+bool EventSystem::TappableAsLaidOut(SceneObject& target, glm::vec2 pixels) {
+  SceneObject* hit = HitTestAsLaidOut(pixels);
+  if (!hit || !(hit == &target || hit->IsChildOf(target) || target.IsChildOf(*hit))) return false;
+  for (PointerKind kind : {PointerKind::Click, PointerKind::Down, PointerKind::Up})
+    if (SceneObject* handler = HandlerFor(hit, kind))
+      for (auto& c : handler->Components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()))
+          if (c->IsActiveAndEnabled() && (h->Kinds() & static_cast<std::uint16_t>(kind)) && h->TakesTaps())
+            return true;
+  return false;
 }
 
 void EventSystem::SetFocused(SceneObject* obj) { focused_ = obj; }

@@ -67,6 +67,9 @@ class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
   virtual std::uint16_t Kinds() const = 0;
+  /// Whether a tap does anything now (a disabled button, a locked map node: no). Events still arrive
+  /// either way; only `Tappable` reads it.
+  virtual bool TakesTaps() const { return true; }
   virtual void OnPointerEnter(PointerEvent&) {}
   virtual void OnPointerExit(PointerEvent&) {}
   virtual void OnPointerDown(PointerEvent&) {}
@@ -98,8 +101,12 @@ class EventSystem : public Module {
   bool Handles(SceneObject& target, PointerKind kind) const;
   /// The nearest object at or above `target` that handles `kind`, or null.
   SceneObject* HandlerFor(SceneObject* target, PointerKind kind) const;
-  /// Whether a tap at `pixels` reaches a click or press handler of `target`'s own.
+  /// Whether a tap at `pixels` does something for `target`: what the hit test finds there is `target`,
+  /// a part of it or one of its ancestors (no other graphic takes the tap first), and the click or press
+  /// handler the tap reaches from there takes taps now.
   bool Tappable(SceneObject& target, glm::vec2 pixels);
+  /// Tappable for many objects, each at its point, laying the canvases out once (the playtest's `see`).
+  std::vector<bool> Tappable(const std::vector<std::pair<SceneObject*, glm::vec2>>& targets);
 
   using WorldRaycaster = std::function<SceneObject*(glm::vec2 pixels)>;
   int AddWorldRaycaster(WorldRaycaster fn);
@@ -118,6 +125,10 @@ class EventSystem : public Module {
   void Process();
 
  private:
+  /// The hit test on the canvases as last laid out.
+  Graphic* HitGraphicAsLaidOut(glm::vec2 pixels);
+  SceneObject* HitTestAsLaidOut(glm::vec2 pixels);
+  bool TappableAsLaidOut(SceneObject& target, glm::vec2 pixels);
   void Send(SceneObject* target, PointerKind kind, PointerEvent& e);
   bool Interactable(const SceneObject& obj) const;
 

@@ -33,6 +33,7 @@ class Selectable : public Component, public PointerHandler {
   bool IsPressed() const { return down_; }
 
   std::uint16_t Kinds() const override;
+  bool TakesTaps() const override { return IsInteractable(); }
   void OnPointerEnter(PointerEvent&) override;
   void OnPointerExit(PointerEvent&) override;
   void OnPointerDown(PointerEvent&) override;

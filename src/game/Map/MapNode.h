@@ -47,6 +47,8 @@ class MapNode : public engine::Component, public engine::PointerHandler {
     return engine::PointerKind::Enter | engine::PointerKind::Exit | engine::PointerKind::Down |
            engine::PointerKind::Up;
   }
+  /// Only a node that can be taken does anything when tapped.
+  bool TakesTaps() const override { return state_ == NodeStates::Attainable; }
   void OnPointerEnter(engine::PointerEvent&) override;
   void OnPointerExit(engine::PointerEvent&) override;
   void OnPointerDown(engine::PointerEvent&) override;

@@ -37,13 +37,15 @@ engine::Tweens& TweenModule() { return engine::Engine::Current().Get<engine::Twe
 
 // Walks a figure to a point given in its parent's layout units (y up, as the template places the props);
 // `arrived` runs when it gets there.
-void MoveTo(engine::Component* figure, glm::vec2 to, float duration, std::function<void()> arrived = {}) {
+engine::Tween MoveTo(engine::Component* figure, glm::vec2 to, float duration,
+                     std::function<void()> arrived = {}) {
   if (!figure) {
     if (arrived) arrived();
-    return;
+    return {};
   }
   auto tween = TweenModule().MoveLocal(figure->Object(), to, duration);
   if (arrived) tween.OnComplete(std::move(arrived));
+  return tween;
 }
 
 // Where `offset` from the prop's position falls in the figure's parent's layout units. The room's props
@@ -190,17 +192,18 @@ void UIMazeStart::OnMazeDoorButtonClick() {
     OpenDialogue(kGuestDialogue);
     return;
   }
-  if (step < 3) return;
+  if (step < 3 || doorWalk_.IsActive()) return;
   auto* hero = dataCompt->playerSpriteRenderer.GetOrNull();
   DrawInFront(hero, dataCompt->customerSpriteRenderer.GetOrNull());
   Play(hero, "HeroWalk");
-  MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, Stands::kHeroInDoorway), 2.0f, [hero] {
-    Play(hero, "HeroIdle");
-    if (MazeFightManager* manager = MazeFightManager::This)
-      manager->EnterMaze();
-    else
-      framework::DebuggerXQ::LogError(nullptr, "场景里没有 MazeFightManager，无法进入迷宫");
-  });
+  doorWalk_ =
+      MoveTo(hero, Beside(dataCompt->MazeDoorButton.GetOrNull(), hero, Stands::kHeroInDoorway), 2.0f, [hero] {
+        Play(hero, "HeroIdle");
+        if (MazeFightManager* manager = MazeFightManager::This)
+          manager->EnterMaze();
+        else
+          framework::DebuggerXQ::LogError(nullptr, "场景里没有 MazeFightManager，无法进入迷宫");
+      });
 }
 
 void UIMazeStart::OnPotButtonClick() {

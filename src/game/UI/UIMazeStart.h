@@ -5,6 +5,7 @@
 // pot act by the story step, and the way back from the maze ends here (PlayerExitMaze).
 #include <glm/vec2.hpp>
 
+#include "engine/tween/Tween.h"
 #include "framework/Runtime/Base/WindowBase.h"
 #include "game/UI/UIMazeStartDataComponent.h"
 
@@ -78,6 +79,10 @@ class UIMazeStart : public framework::WindowBase {
   static void OpenDialogue(int id);
   /// Fills the start-up's window slot so the start-up shows this window.
   static void RegisterStartupWindow();
+
+ private:
+  // The walk into the maze; while it runs, the door takes no more taps (each would enter again).
+  engine::Tween doorWalk_;
 };
 
 void RegisterUITypes();

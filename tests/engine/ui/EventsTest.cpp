@@ -111,7 +111,7 @@ TEST_F(EventsTest, ClickBubblesAndNeedsDownAndUpOnTheSameHandler) {
   EXPECT_EQ(events.HandlerFor(&label, PointerKind::Click), &panel);
   EXPECT_FALSE(events.Handles(label, PointerKind::Click));
   EXPECT_TRUE(events.Tappable(panel, At(500, 500)));
-  EXPECT_FALSE(events.Tappable(label, At(500, 500)));
+  EXPECT_TRUE(events.Tappable(label, At(500, 500))) << "the tap reaches its parent's handler";
 
   // Down on one, up on another: no click. The jump is a drag, which ends on release.
   Down();
@@ -119,6 +119,37 @@ TEST_F(EventsTest, ClickBubblesAndNeedsDownAndUpOnTheSameHandler) {
   Up();
   EXPECT_EQ(Take(), (Lines{"panel.down", "panel.exit", "other.enter", "panel.begin", "panel.drag", "panel.up",
                            "other.drop", "dragged panel", "panel.end"}));
+}
+
+// Tappable: what is hit at the point is the object, a part of it or an ancestor, and the click or press
+// handler reached from there takes taps now.
+TEST_F(EventsTest, TappableMeansTheTapReachesAHandlerThatTakesIt) {
+  SceneObject& card = Widget("card", {500, 500}, {400, 400});
+  card.Add<Recorder>().kinds = PointerKind::Down | PointerKind::Up;
+  SceneObject& icon = Widget("icon", {100, 100}, {80, 80}, &card);
+  SceneObject& caption = Widget("caption", {300, 100}, {80, 80}, &card);
+  caption.Get<engine::Image>()->SetHitTarget(false);
+  SceneObject& cover = Widget("cover", {700, 600}, {100, 100});  // over the card's top right, later
+  SceneObject& ok = Widget("ok", {1200, 500}, {200, 90});
+  auto& button = ok.Add<engine::Button>();
+  SceneObject& label = Widget("label", {100, 45}, {150, 60}, &ok);
+  label.Get<engine::Image>()->SetHitTarget(false);
+  SceneObject& sheet = Widget("sheet", {1600, 500}, {200, 200});
+  sheet.Add<Recorder>().kinds = PointerKind::BeginDrag | PointerKind::Drag | PointerKind::Enter;
+  struct Case {
+    SceneObject* object;
+    glm::vec2 at;
+    bool tappable;
+  } cases[] = {
+      {&card, At(500, 500), true},   {&icon, At(400, 400), true},    {&caption, At(600, 400), true},
+      {&cover, At(700, 600), false}, {&card, At(690, 590), false},   {&ok, At(1200, 500), true},
+      {&label, At(1200, 500), true}, {&sheet, At(1600, 500), false},
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(events.Tappable(*c.object, c.at), c.tappable) << c.object->Name() << " " << c.at.x;
+  button.SetInteractable(false);
+  EXPECT_FALSE(events.Tappable(ok, At(1200, 500)));
+  EXPECT_FALSE(events.Tappable(label, At(1200, 500)));
 }
 
 // Notes the selection events it takes.
