@@ -181,17 +181,22 @@ void RoleData::RepairSaved() {
   }
 }
 
-void RoleData::GetExp(int getExp) {
-  Yellow(roleName + "获得经验值: " + std::to_string(getExp));
-  exp = ClampedInt(static_cast<double>(exp) + getExp);
+bool RoleData::MayLevelUp() const {
   if (roleLv < 1) {
     engine::Log::Error(fmt::format("role \"{}\": roleLv {} is below 1; no level-up", roleName, roleLv));
-    return;
+    return false;
   }
   if (lvUpNeed.size() < static_cast<size_t>(roleLv)) {
     Yellow(roleName + "已经达到当前的最大等级");
-    return;
+    return false;
   }
+  return true;
+}
+
+void RoleData::GetExp(int getExp) {
+  Yellow(roleName + "获得经验值: " + std::to_string(getExp));
+  exp = ClampedInt(static_cast<double>(exp) + getExp);
+  if (!MayLevelUp()) return;
   if (exp >= lvUpNeed[static_cast<size_t>(roleLv - 1)]) LvUp();
 }
 
@@ -200,14 +205,7 @@ void RoleData::LvUp() {
 }
 
 void RoleData::LvUp(const RoleConfig& config) {
-  if (roleLv < 1) {
-    engine::Log::Error(fmt::format("role \"{}\": roleLv {} is below 1; no level-up", roleName, roleLv));
-    return;
-  }
-  if (lvUpNeed.size() < static_cast<size_t>(roleLv)) {
-    Yellow(roleName + "已经达到当前的最大等级");
-    return;
-  }
+  if (!MayLevelUp()) return;
   int next = roleLv + 1;
   if (!CoversLevel(config, next)) {
     Yellow(roleName + "已经达到当前的最大等级");

@@ -117,6 +117,8 @@ class RoleData {
   void LvUp();
   /// The same from a configuration at hand.
   void LvUp(const RoleConfig& config);
+  /// False, with a log line, when the level is below 1 (an edited save) or the last one of `lvUpNeed`.
+  bool MayLevelUp() const;
 
   double GetPro(RoleProEnum proEnum) const;
   void UpdateTotalValue(RoleProEnum proEnum);
