@@ -13,40 +13,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "game/DataMgr/DataMgr.h"
+#include "support/GameRig.h"
 #include "support/HostTaps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class MazeRoad : public ::testing::Test {
+class MazeRoad : public stewtest::GameRig {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("stewpot-road-" + std::to_string(::getpid()));
-  std::unique_ptr<app::Host> host;
-
-  void SetUp() override {
-    fs::remove_all(dir);
-    app::Options o;
-    o.dataDir = dir;
-    o.seedGiven = true;
-    o.seed = 7;
-    host = std::make_unique<app::Host>(o, STEW_PACKAGE_DIR, app::Host::Mode::Headless);
-    host->Start();
-  }
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(dir);
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) host->Frame(1.0 / 60);
-  }
   void Tap(const std::string& target) { ASSERT_TRUE(stewtest::TapOn(*host, target)); }
-  bool Shows(const std::string& window) {
-    auto seen = host->See();
-    for (auto& w : seen["windows"])
-      if (w.get<std::string>() == window) return true;
-    return false;
-  }
   /// The text of the shown object whose path ends with `name`; empty when none shows.
   std::string Text(const std::string& name) {
     auto seen = host->See();

@@ -14,39 +14,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/DataMgr/DataMgr.h"
+#include "support/GameRig.h"
 #include "support/HostTaps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class See : public ::testing::Test {
+class See : public stewtest::GameRig {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("stewpot-see-" + std::to_string(::getpid()));
-  std::unique_ptr<app::Host> host;
-
   void SetUp() override {
-    fs::remove_all(dir);
-    app::Options o;
-    o.dataDir = dir;
-    o.seedGiven = true;
-    o.seed = 7;
-    host = std::make_unique<app::Host>(o, STEW_PACKAGE_DIR, app::Host::Mode::Headless);
-    host->Start();
+    GameRig::SetUp();
     Run(1);
-  }
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(dir);
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) host->Frame(1.0 / 60);
-  }
-  bool Shows(const std::string& window) {
-    engine::Json seen = host->See();
-    for (auto& w : seen["windows"])
-      if (w == window) return true;
-    return false;
   }
   bool Lists(const std::string& tail) {
     glm::vec2 at;
