@@ -170,6 +170,7 @@ void Canvas::Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float a
     if (Graphic* g = graphics_[i]; g->IsActiveAndEnabled()) {
       CanvasItem& item = items_.emplace_back();
       item.graphic = g;
+      item.box = n.box;
       if (clip) item.clip = *clip;
       item.alpha = alpha;
       item.interactable = interactable;
@@ -250,11 +251,13 @@ Canvases::~Canvases() {
 }
 
 void Canvases::Add(Canvas& c) {
+  SceneObject::NoteChange();
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
   rootsVersion_ = 0;
 }
 
 void Canvases::Remove(Canvas& c) {
+  SceneObject::NoteChange();
   std::erase(canvases_, &c);
   rootsVersion_ = 0;
 }
@@ -281,11 +284,31 @@ glm::ivec2 Canvases::Screen() const { return engine_.Get<Input>().ScreenSize(); 
 void Canvases::Refresh() { Refresh(Screen()); }
 
 void Canvases::Refresh(glm::ivec2 screen) {
+  // A move alone changes no layout and no item but the clips, which are world rectangles; the hit test
+  // reads each box's transform as it stands.
+  if (walkedChanges_ && walkedChanges_ == SceneObject::ChangeCount() && screen == walkedScreen_ &&
+      (walkedMoves_ == SceneObject::MoveCount() || !walkedClips_)) {
+    // The items stand; what they look like (sprites, texts, colours, places) may not, so drawing orders
+    // anew.
+    for (Canvas* c : roots_) c->drawOrdered_ = false;
+    walkedMoves_ = SceneObject::MoveCount();
+    return;
+  }
+  ++walks_;
   std::uint64_t next = 1;
+  walkedClips_ = false;
   for (Canvas* c : Sorted()) {
     c->Refresh(screen);
-    for (auto& item : c->items_) item.sequence = next++;
+    for (auto& item : c->items_) {
+      item.sequence = next++;
+      walkedClips_ = walkedClips_ || item.clip.has_value();
+    }
   }
+  // The count after the walk: what its layout moved (parents before children, each box from its
+  // parent's rectangle) is what a second walk would find.
+  walkedChanges_ = SceneObject::ChangeCount();
+  walkedMoves_ = SceneObject::MoveCount();
+  walkedScreen_ = screen;
 }
 
 void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {
