@@ -117,9 +117,12 @@ class Canvas : public Component {
     size_t end;                         // one past the last node of its subtree
   };
   void BuildNodes(SceneObject& obj);
-  /// `clip` by pointer (null for none): an optional passed down by value stalls every call.
-  void Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float alpha, bool interactable,
-            bool blocks);
+  /// `clip` by its index in clips_ (-1 for none): an optional passed down by value stalls every call.
+  void Walk(size_t node, RectBox* parentBox, int clip, float alpha, bool interactable, bool blocks);
+  /// The clip of clips_[i]: its box's world rectangle within the clip above it.
+  ClipRect ClipOf(size_t i);
+  /// Works out every clip again and hands each item its own: the walk stands but objects moved.
+  void Reclip();
   /// Sets each item's drawSequence, once per refresh.
   void OrderForDrawing();
 
@@ -137,6 +140,13 @@ class Canvas : public Component {
   std::vector<Graphic*> graphics_;
   std::uint64_t nodesVersion_ = 0;  // versions start at 1
   std::vector<CanvasItem> items_;
+  struct Clip {
+    RectBox* box;
+    int parent;  // the clip it lies within, -1 for none
+    ClipRect rect;
+  };
+  std::vector<Clip> clips_;    // in walk order, so each comes after the one it lies within
+  std::vector<int> itemClip_;  // by item: its clip's index, -1 for none
   mutable std::unordered_map<const Graphic*, size_t> index_;  // made on first use after each walk
   mutable bool indexed_ = false;
   std::uint64_t firstSequence_ = 0;

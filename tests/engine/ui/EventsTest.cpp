@@ -370,8 +370,8 @@ TEST_F(EventsTest, TheKeptWalkGoesWithEveryChangeUnderAStillPointer) {
   EXPECT_EQ(Take(), (Lines{"card.exit", "back.enter"}));
   EXPECT_EQ(canvases.Walks(), walks);
 
-  // Under a clip a move walks again: the clip is a world rectangle. The window moves its clip off the
-  // pointer while its wide sheet stays under it.
+  // Under a clip a move works the clips out again (a clip is a world rectangle), with no walk. The window
+  // moves its clip off the pointer while its wide sheet stays under it.
   SceneObject& window = Box("window", {1500, 500}, {100, 100});
   window.Add<engine::ClipBox>();
   SceneObject& sheet = Widget("sheet", {50, 50}, {400, 400}, &window);
@@ -384,7 +384,7 @@ TEST_F(EventsTest, TheKeptWalkGoesWithEveryChangeUnderAStillPointer) {
   window.SetLocalPosition(at + glm::vec3(200, 0, 0));
   Frame();
   EXPECT_EQ(Take(), (Lines{"sheet.exit"}));
-  EXPECT_GT(canvases.Walks(), walks);
+  EXPECT_EQ(canvases.Walks(), walks);
   window.SetLocalPosition(at);
   Frame();
   EXPECT_EQ(Take(), (Lines{"sheet.enter"}));
