@@ -316,14 +316,8 @@ TEST_F(EventsTest, TheKeptWalkGoesWithEveryChangeUnderAStillPointer) {
          box->SetAnchoredPosition({500, 500});
        },
        toBack, toCard},
-      {"transform",
-       [&] {
-         card.SetLocalScale({0.01f, 0.01f, 1});
-       },
-       [&] {
-         card.SetLocalScale({1, 1, 1});
-       },
-       toBack, toCard, false},
+      {"transform", [&] { card.SetLocalPosition(card.LocalPosition() + glm::vec3(300, 0, 0)); },
+       [&] { card.SetLocalPosition(card.LocalPosition() - glm::vec3(300, 0, 0)); }, toBack, toCard, false},
       // A hidden handler hears no exit.
       {"hidden", [&] { card.SetActive(false); }, [&] { card.SetActive(true); }, {"back.enter"}, toCard},
       {"graphic off", [&] { image->SetEnabled(false); }, [&] { image->SetEnabled(true); }, toBack, toCard},
@@ -335,7 +329,7 @@ TEST_F(EventsTest, TheKeptWalkGoesWithEveryChangeUnderAStillPointer) {
       {"covered, then the cover destroyed",
        [&] {
          cover = &Widget("cover", {500, 500}, {50, 50});
-         cover->Add<Recorder>().kinds = PointerKind::Click;
+         cover->Add<Recorder>().kinds = static_cast<std::uint16_t>(PointerKind::Click);
        },
        [&] { cover->Destroy(); },
        {"card.exit"},
