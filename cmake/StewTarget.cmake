@@ -1,6 +1,12 @@
 # Our own code builds with warnings as errors; third-party headers come in as system headers.
 function(stew_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # At -O3 GCC 12 warns of overlapping copies and uninitialised strings inside the standard library's own
+  # inlined string code (a release build stops there); optimised GCC builds leave those two out.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict -Wno-maybe-uninitialized>)
+  endif()
 endfunction()
 
 # A library made of every source below DIR (folders are the unit of ownership, so new files need no CMake edit).

@@ -25,4 +25,9 @@ void Component::Destroy() {
   if (object_) object_->Owner().MarkDestroyed(*this);
 }
 
+void Component::ReadFields(JsonReader& r) {
+  Reflected::ReadFields(r);
+  SceneObject::NoteChange();
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ class Component : public Lifetime, public Reflected {
 
   SceneObject& Object() const { return *object_; }
   Scene& Owner() const;
+  /// Fields read into a live component may move or hide it: notes a change (SceneObject::ChangeCount).
+  void ReadFields(JsonReader& r) override;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   /// The object is active in the hierarchy and the component enabled.

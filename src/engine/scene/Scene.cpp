@@ -88,6 +88,7 @@ void Scene::Awaken(Component& c) {
 void Scene::GoLive(Component& c) {
   if (c.live_ || !c.enabled_ || c.destroyed_ || !c.object_->ActiveInHierarchy()) return;
   c.live_ = true;
+  SceneObject::NoteChange();
   Enlist(c);
   Guarded(c, [&] { c.WhenEnabled(); });
 }
@@ -95,6 +96,7 @@ void Scene::GoLive(Component& c) {
 void Scene::GoDormant(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  SceneObject::NoteChange();
   Delist(c);
   Guarded(c, [&] { c.WhenDisabled(); });
 }
@@ -210,6 +212,7 @@ void Scene::NotifyQuitting() {
 void Scene::MarkDestroyed(SceneObject& obj) {
   if (obj.destroyed_) return;
   obj.destroyed_ = true;
+  SceneObject::NoteChange();
   doomedObjects_.emplace_back(&obj);
 }
 
@@ -226,6 +229,7 @@ void Scene::DisableTree(SceneObject& obj) {
 }
 
 void Scene::DestroyNow(SceneObject& obj) {
+  SceneObject::NoteChange();
   DisableTree(obj);
   obj.activeInHierarchy_ = false;
   // Children first, then this object's components.

@@ -37,6 +37,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivity(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
+  NoteChange();
   activeInHierarchy_ = now;
   // Index loops: a hook may add components or children, or deactivate this object again.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -64,6 +65,7 @@ void SceneObject::DetachFromParent(std::unique_ptr<SceneObject>& out) {
 std::uint64_t SceneObject::LatestVersion() { return lastVersion; }
 
 void SceneObject::StructureChanged() {
+  NoteChange();
   for (SceneObject* o = this; o; o = o->parent_) o->structure_ = ++lastVersion;
 }
 
@@ -163,6 +165,7 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 // ---- transform
 
 void SceneObject::MarkTransformDirty() {
+  ++moves_;
   worldDirty_ = true;
   ++version_;
   for (auto& c : children_) c->MarkTransformDirty();

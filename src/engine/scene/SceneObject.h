@@ -103,6 +103,14 @@ class SceneObject final : public Lifetime {
   std::uint64_t ComponentsVersion() const { return componentsVersion_; }
   /// The latest of every object's versions: changes whenever any object's structure changes.
   static std::uint64_t LatestVersion();
+  /// Changes whenever anything but a transform may have shown, hidden, reordered or ended any object: a
+  /// structure or component change, activity, a component going live or dormant, a destruction mark,
+  /// fields read into a component, and the interface's own layout and group settings (they call
+  /// NoteChange). The interface keeps its tree walk while it and MoveCount stay.
+  static std::uint64_t ChangeCount() { return changes_; }
+  static void NoteChange() { ++changes_; }
+  /// Changes whenever any object's transform may have changed.
+  static std::uint64_t MoveCount() { return moves_; }
 
  private:
   friend class Scene;
@@ -133,6 +141,8 @@ class SceneObject final : public Lifetime {
   mutable unsigned version_ = 1;
   std::uint64_t structure_;
   std::uint64_t componentsVersion_;
+  static inline std::uint64_t changes_ = 0;
+  static inline std::uint64_t moves_ = 0;
 };
 
 // ---- templates

@@ -67,7 +67,9 @@ void Canvas::Refresh(glm::ivec2 screen) {
     nodesVersion_ = o.StructureVersion();
   }
   RectBox::LayoutPass pass;
-  Walk(0, nullptr, nullptr, 1, true, true);
+  clips_.clear();
+  itemClip_.clear();
+  Walk(0, nullptr, -1, 1, true, true);
 }
 
 void Canvas::OrderForDrawing() {
@@ -142,8 +144,7 @@ void Canvas::BuildNodes(SceneObject& obj) {
   nodes_[at].end = nodes_.size();
 }
 
-void Canvas::Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float alpha, bool interactable,
-                  bool blocks) {
+void Canvas::Walk(size_t node, RectBox* parentBox, int clip, float alpha, bool interactable, bool blocks) {
   const Node& n = nodes_[node];
   SceneObject& obj = *n.object;
   if (!obj.ActiveInHierarchy() || obj.IsDestroyed()) return;
@@ -155,28 +156,42 @@ void Canvas::Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float a
     interactable = interactable && g->Interactable();
     blocks = blocks && g->BlocksHits();
   }
-  ClipRect mine;
   if (ClipBox* c = n.clipBox; c && c->IsActiveAndEnabled())
     if (n.box) {
-      UiRect r = n.box->WorldRect();
-      mine = {r.min, r.max};
-      if (clip) {
-        mine.min = glm::max(mine.min, clip->min);
-        mine.max = glm::max(mine.min, glm::min(mine.max, clip->max));
-      }
-      clip = &mine;
+      clips_.push_back({n.box, clip, {}});
+      clip = static_cast<int>(clips_.size() - 1);
+      clips_.back().rect = ClipOf(clips_.size() - 1);
     }
   for (size_t i = n.graphicsBegin; i < n.graphicsEnd; ++i)
     if (Graphic* g = graphics_[i]; g->IsActiveAndEnabled()) {
       CanvasItem& item = items_.emplace_back();
       item.graphic = g;
-      if (clip) item.clip = *clip;
+      item.box = n.box;
+      if (clip >= 0) item.clip = clips_[clip].rect;
+      itemClip_.push_back(clip);
       item.alpha = alpha;
       item.interactable = interactable;
       item.blocksHits = blocks;
     }
   for (size_t child = node + 1; child < n.end; child = nodes_[child].end)
     Walk(child, n.box, clip, alpha, interactable, blocks);
+}
+
+ClipRect Canvas::ClipOf(size_t i) {
+  UiRect r = clips_[i].box->WorldRect();
+  ClipRect mine{r.min, r.max};
+  if (int above = clips_[i].parent; above >= 0) {
+    const ClipRect& clip = clips_[above].rect;
+    mine.min = glm::max(mine.min, clip.min);
+    mine.max = glm::max(mine.min, glm::min(mine.max, clip.max));
+  }
+  return mine;
+}
+
+void Canvas::Reclip() {
+  for (size_t i = 0; i < clips_.size(); ++i) clips_[i].rect = ClipOf(i);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (itemClip_[i] >= 0) items_[i].clip = clips_[itemClip_[i]].rect;
 }
 
 const CanvasItem* Canvas::ItemOf(const Graphic& g) const {
@@ -250,11 +265,13 @@ Canvases::~Canvases() {
 }
 
 void Canvases::Add(Canvas& c) {
+  SceneObject::NoteChange();
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
   rootsVersion_ = 0;
 }
 
 void Canvases::Remove(Canvas& c) {
+  SceneObject::NoteChange();
   std::erase(canvases_, &c);
   rootsVersion_ = 0;
 }
@@ -281,11 +298,33 @@ glm::ivec2 Canvases::Screen() const { return engine_.Get<Input>().ScreenSize(); 
 void Canvases::Refresh() { Refresh(Screen()); }
 
 void Canvases::Refresh(glm::ivec2 screen) {
+  if (walkedChanges_ && walkedChanges_ == SceneObject::ChangeCount() && screen == walkedScreen_) {
+    // The items stand; what they look like (sprites, texts, colours, places) may not, so drawing orders
+    // anew. A move changes no layout and no item but the clips, which are world rectangles (the hit
+    // test reads each box's transform as it stands).
+    bool moved = walkedMoves_ != SceneObject::MoveCount();
+    for (Canvas* c : roots_) {
+      c->drawOrdered_ = false;
+      if (moved && walkedClips_) c->Reclip();
+    }
+    walkedMoves_ = SceneObject::MoveCount();
+    return;
+  }
+  ++walks_;
   std::uint64_t next = 1;
+  walkedClips_ = false;
   for (Canvas* c : Sorted()) {
     c->Refresh(screen);
-    for (auto& item : c->items_) item.sequence = next++;
+    for (auto& item : c->items_) {
+      item.sequence = next++;
+      walkedClips_ = walkedClips_ || item.clip.has_value();
+    }
   }
+  // The count after the walk: what its layout moved (parents before children, each box from its
+  // parent's rectangle) is what a second walk would find.
+  walkedChanges_ = SceneObject::ChangeCount();
+  walkedMoves_ = SceneObject::MoveCount();
+  walkedScreen_ = screen;
 }
 
 void Canvases::SubmitOverlay(DrawList& list, glm::ivec2 screenPixels) {

@@ -7,9 +7,10 @@
 //
 // The Canvases module keeps the live root canvases, lays them out once a frame (late phase) and walks
 // each tree in order, which fixes the draw order (canvas sorting order, then tree order), the canvas
-// groups' alpha and hit flags, and the clipping of each graphic. Within a canvas, drawing may move a
-// graphic past graphics it does not overlap, so that graphics on one page (with one material and clip)
-// draw together: the picture is the one of tree order, in fewer draw calls. The app connects the
+// groups' alpha and hit flags, and the clipping of each graphic. The walk is kept, for the hit test and
+// the next frame, until something it reads changes (SceneObject::ChangeCount). Within a canvas, drawing
+// may move a graphic past graphics it does not overlap, so that graphics on one page (with one material and
+// clip) draw together: the picture is the one of tree order, in fewer draw calls. The app connects the
 // renderer:
 //   renderer.AddOverlaySubmitter([&](DrawList& l, glm::ivec2 s) { canvases.SubmitOverlay(l, s); });
 // camera canvases are drawn through their graphics' Drawable::Submit. The first live canvas also makes
@@ -37,9 +38,17 @@ class ClipBox;
 enum class RenderMode { ScreenOverlay = 0, Camera = 1 };
 STEW_ENUM_NAMES(RenderMode, {RenderMode::ScreenOverlay, "screenOverlay"}, {RenderMode::Camera, "camera"})
 
+/// Sets an interface setting, noting a change when it differs (the walk is kept while nothing changes).
+template <class T>
+void Changed(T& field, const T& value) {
+  if (!(field == value)) SceneObject::NoteChange();
+  field = value;
+}
+
 /// What the tree walk found for one graphic.
 struct CanvasItem {
   Graphic* graphic = nullptr;
+  RectBox* box = nullptr;        // the graphic's box, laid out by the walk (null: it had none)
   std::optional<ClipRect> clip;  // world units
   float alpha = 1;
   bool interactable = true;
@@ -55,15 +64,18 @@ struct CanvasItem {
 class Canvas : public Component {
  public:
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { Changed(sortingOrder_, order); }
   engine::RenderMode RenderMode() const { return renderMode_; }
-  void SetRenderMode(engine::RenderMode m) { renderMode_ = m; }
+  void SetRenderMode(engine::RenderMode m) { Changed(renderMode_, m); }
   /// The camera a camera canvas draws through.
   Ref<engine::Camera> CameraRef() const { return camera_; }
-  void SetCamera(Ref<engine::Camera> camera) { camera_ = camera; }
+  void SetCamera(Ref<engine::Camera> camera) {
+    SceneObject::NoteChange();
+    camera_ = camera;
+  }
   /// Used when the object has no CanvasScaler.
   float ScaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float s) { scaleFactor_ = s; }
+  void SetScaleFactor(float s) { Changed(scaleFactor_, s); }
   /// The scale in force since the last layout (the scaler's when there is one).
   float EffectiveScale() const { return effectiveScale_; }
 
@@ -105,9 +117,12 @@ class Canvas : public Component {
     size_t end;                         // one past the last node of its subtree
   };
   void BuildNodes(SceneObject& obj);
-  /// `clip` by pointer (null for none): an optional passed down by value stalls every call.
-  void Walk(size_t node, RectBox* parentBox, const ClipRect* clip, float alpha, bool interactable,
-            bool blocks);
+  /// `clip` by its index in clips_ (-1 for none): an optional passed down by value stalls every call.
+  void Walk(size_t node, RectBox* parentBox, int clip, float alpha, bool interactable, bool blocks);
+  /// The clip of clips_[i]: its box's world rectangle within the clip above it.
+  ClipRect ClipOf(size_t i);
+  /// Works out every clip again and hands each item its own: the walk stands but objects moved.
+  void Reclip();
   /// Sets each item's drawSequence, once per refresh.
   void OrderForDrawing();
 
@@ -125,6 +140,13 @@ class Canvas : public Component {
   std::vector<Graphic*> graphics_;
   std::uint64_t nodesVersion_ = 0;  // versions start at 1
   std::vector<CanvasItem> items_;
+  struct Clip {
+    RectBox* box;
+    int parent;  // the clip it lies within, -1 for none
+    ClipRect rect;
+  };
+  std::vector<Clip> clips_;    // in walk order, so each comes after the one it lies within
+  std::vector<int> itemClip_;  // by item: its clip's index, -1 for none
   mutable std::unordered_map<const Graphic*, size_t> index_;  // made on first use after each walk
   mutable bool indexed_ = false;
   std::uint64_t firstSequence_ = 0;
@@ -146,9 +168,9 @@ class Canvas : public Component {
 class CanvasScaler : public Component {
  public:
   glm::vec2 ReferenceResolution() const { return reference_; }
-  void SetReferenceResolution(glm::vec2 r) { reference_ = r; }
+  void SetReferenceResolution(glm::vec2 r) { Changed(reference_, r); }
   float Match() const { return match_; }
-  void SetMatch(float m) { match_ = m; }
+  void SetMatch(float m) { Changed(match_, m); }
   float ScaleFor(glm::ivec2 screen) const;
 
   template <class V>
@@ -168,13 +190,13 @@ class CanvasScaler : public Component {
 class CanvasGroup : public Component {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a; }
+  void SetAlpha(float a) { Changed(alpha_, a); }
   /// Off: widgets below are hit but do not react.
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
+  void SetInteractable(bool on) { Changed(interactable_, on); }
   /// Off: the hit test looks through the subtree.
   bool BlocksHits() const { return blocksHits_; }
-  void SetBlocksHits(bool on) { blocksHits_ = on; }
+  void SetBlocksHits(bool on) { Changed(blocksHits_, on); }
 
   template <class V>
   void Fields(V& v) {
@@ -206,9 +228,13 @@ class Canvases : public Module {
   void Remove(Canvas& c);
   /// Root canvases by sorting order (ties: the order they became live).
   std::vector<Canvas*> Sorted() const;
-  /// Lays out and walks every root canvas for the input's screen size (or `screen`).
+  /// Lays out and walks every root canvas for the input's screen size (or `screen`); kept as it is while
+  /// SceneObject::ChangeCount and the screen stay as they were after the last walk, and MoveCount too
+  /// when anything is clipped.
   void Refresh();
   void Refresh(glm::ivec2 screen);
+  /// The walks made so far (a walk kept as it was counts none).
+  std::uint64_t Walks() const { return walks_; }
   /// Adds every screen-overlay canvas, lower sorting order first.
   void SubmitOverlay(DrawList& list, glm::ivec2 screenPixels);
   /// Adds every canvas that draws through `camera`; for renderers that draw widgets by camera rather
@@ -229,6 +255,11 @@ class Canvases : public Module {
   // The root canvases among them, in the same order, as of the scene's latest version.
   mutable std::vector<Canvas*> roots_;
   mutable std::uint64_t rootsVersion_ = 0;
+  std::uint64_t walkedChanges_ = 0;  // the change count the last walk stands for, 0 for none
+  std::uint64_t walkedMoves_ = 0;
+  bool walkedClips_ = false;  // whether any item of the walk is clipped
+  glm::ivec2 walkedScreen_{0};
+  std::uint64_t walks_ = 0;
   ToWorld toWorld_;
   ToPixels toPixels_;
   int lateId_ = 0;

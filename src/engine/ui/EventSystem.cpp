@@ -39,7 +39,8 @@ Graphic* EventSystem::HitGraphicAsLaidOut(glm::vec2 pixels) {
       if (it->clip && !(world->x >= it->clip->min.x && world->x <= it->clip->max.x &&
                         world->y >= it->clip->min.y && world->y <= it->clip->max.y))
         continue;
-      if (it->graphic->Box().ContainsWorld(*world)) return it->graphic;
+      if (it->box ? it->box->LaidOutContainsWorld(*world) : it->graphic->Box().ContainsWorld(*world))
+        return it->graphic;
     }
   }
   return nullptr;

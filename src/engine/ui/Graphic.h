@@ -35,7 +35,10 @@ class Graphic : public Drawable {
   void SetColour(glm::vec4 c);
   /// Whether the hit test may stop at this graphic.
   bool HitTarget() const { return hitTarget_; }
-  void SetHitTarget(bool on) { hitTarget_ = on; }
+  void SetHitTarget(bool on) {
+    if (hitTarget_ != on) SceneObject::NoteChange();
+    hitTarget_ = on;
+  }
   const engine::Material* Material() const { return material_; }
   void SetMaterial(const engine::Material* m) { material_ = m; }
   /// A colour multiplied in when drawing (button transitions); changing it rebuilds nothing.

@@ -5,6 +5,7 @@
 namespace engine {
 
 void RectBox::Drive(glm::vec2 size, glm::vec2 pivot) {
+  if (!driven_ || drivenSize_ != size || pivot_ != pivot) SceneObject::NoteChange();
   driven_ = true;
   drivenSize_ = size;
   pivot_ = pivot;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -25,17 +26,17 @@ struct UiRect {
 class RectBox : public Component {
  public:
   glm::vec2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
+  void SetAnchorMin(glm::vec2 v) { Set(anchorMin_, v); }
   glm::vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
+  void SetAnchorMax(glm::vec2 v) { Set(anchorMax_, v); }
   /// Sets both anchors.
-  void SetAnchors(glm::vec2 min, glm::vec2 max) { anchorMin_ = min, anchorMax_ = max; }
+  void SetAnchors(glm::vec2 min, glm::vec2 max) { Set(anchorMin_, min), Set(anchorMax_, max); }
   glm::vec2 Pivot() const { return pivot_; }
-  void SetPivot(glm::vec2 v) { pivot_ = v; }
+  void SetPivot(glm::vec2 v) { Set(pivot_, v); }
   glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
+  void SetAnchoredPosition(glm::vec2 v) { Set(anchoredPosition_, v); }
   glm::vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(glm::vec2 v) { Set(sizeDelta_, v); }
 
   /// The rectangle in the object's own units, the pivot at the origin.
   UiRect Rect();
@@ -45,6 +46,9 @@ class RectBox : public Component {
   UiRect WorldRect();
   /// Whether a world point falls inside the rectangle.
   bool ContainsWorld(glm::vec2 world);
+  /// ContainsWorld on the rectangle as last laid out, for a box laid out since its inputs last changed
+  /// (the interface's walk lays out every box it lists).
+  bool LaidOutContainsWorld(glm::vec2 world) const { return rect_.Contains(WorldToLocal(world)); }
   /// A world point in the rectangle's own units.
   glm::vec2 WorldToLocal(glm::vec2 world) const;
 
@@ -81,6 +85,10 @@ class RectBox : public Component {
   STEW_REFLECT(RectBox, Component)
 
  private:
+  static void Set(glm::vec2& field, glm::vec2 v) {
+    if (field != v) SceneObject::NoteChange();
+    field = v;
+  }
   void Update();
   void Update(RectBox* parent);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -281,3 +283,103 @@ TEST_F(EventsTest, ToggleGroupKeepsOneOn) {
 }
 
 }  // namespace
+
+// The walk of the canvases is kept from frame to frame while nothing changes; each kind of change below
+// walks again, and the hover under a still pointer follows it at once.
+TEST_F(EventsTest, TheKeptWalkGoesWithEveryChangeUnderAStillPointer) {
+  SceneObject& back = Widget("back", {500, 500}, {400, 400});
+  back.Add<Recorder>();
+  SceneObject& card = Widget("card", {500, 500}, {100, 100});
+  card.Add<Recorder>();
+  Move(At(500, 500));
+  EXPECT_EQ(Take(), (Lines{"card.enter"}));
+  Frame();
+  std::uint64_t walks = canvases.Walks();
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(canvases.Walks(), walks) << "still frames keep the walk";
+
+  auto* box = card.Get<engine::RectBox>();
+  auto* image = card.Get<engine::Image>();
+  SceneObject* cover = nullptr;
+  const Lines toBack{"card.exit", "back.enter"}, toCard{"back.exit", "card.enter"};
+  struct Case {
+    const char* change;
+    std::function<void()> away, back;
+    Lines awayLines, backLines;
+    bool walks = true;  // a move with nothing clipped keeps the walk: the hit test reads transforms
+  } cases[] = {
+      {"layout",
+       [&] {
+         box->SetAnchoredPosition({1500, 900});
+       },
+       [&] {
+         box->SetAnchoredPosition({500, 500});
+       },
+       toBack, toCard},
+      {"transform", [&] { card.SetLocalPosition(card.LocalPosition() + glm::vec3(300, 0, 0)); },
+       [&] { card.SetLocalPosition(card.LocalPosition() - glm::vec3(300, 0, 0)); }, toBack, toCard, false},
+      // A hidden handler hears no exit.
+      {"hidden", [&] { card.SetActive(false); }, [&] { card.SetActive(true); }, {"back.enter"}, toCard},
+      {"graphic off", [&] { image->SetEnabled(false); }, [&] { image->SetEnabled(true); }, toBack, toCard},
+      {"hit target", [&] { image->SetHitTarget(false); }, [&] { image->SetHitTarget(true); }, toBack, toCard},
+      {"group", [&] { card.Add<engine::CanvasGroup>().SetBlocksHits(false); },
+       [&] { card.Get<engine::CanvasGroup>()->SetBlocksHits(true); }, toBack, toCard},
+      {"reordered", [&] { card.SetAsFirstSibling(); }, [&] { card.SetAsLastSibling(); }, toBack, toCard},
+      // A cover that takes no hover hides both; once destroyed (and freed), the card is found again.
+      {"covered, then the cover destroyed",
+       [&] {
+         cover = &Widget("cover", {500, 500}, {50, 50});
+         cover->Add<Recorder>().kinds = static_cast<std::uint16_t>(PointerKind::Click);
+       },
+       [&] { cover->Destroy(); },
+       {"card.exit"},
+       {"card.enter"}},
+      // On a smaller screen the still pointer is below the scaled canvas.
+      {"screen",
+       [&] {
+         input.SetScreenSize({960, 540});
+       },
+       [&] {
+         input.SetScreenSize({1920, 1080});
+       },
+       {"card.exit"},
+       {"card.enter"}},
+  };
+  for (auto& c : cases) {
+    c.away();
+    Frame();
+    EXPECT_EQ(Take(), c.awayLines) << c.change;
+    EXPECT_EQ(canvases.Walks() > walks, c.walks) << c.change;
+    c.back();
+    Frame();
+    EXPECT_EQ(Take(), c.backLines) << c.change;
+    Frame();
+    walks = canvases.Walks();
+    Frame();
+    EXPECT_EQ(canvases.Walks(), walks) << c.change << ": settled again";
+    EXPECT_EQ(events.HitTest(At(500, 500)), &card) << c.change;
+  }
+  // The pointer moved with nothing else: the kept walk still finds what is under it.
+  Move(At(400, 400));
+  EXPECT_EQ(Take(), (Lines{"card.exit", "back.enter"}));
+  EXPECT_EQ(canvases.Walks(), walks);
+
+  // Under a clip a move works the clips out again (a clip is a world rectangle), with no walk. The window
+  // moves its clip off the pointer while its wide sheet stays under it.
+  SceneObject& window = Box("window", {1500, 500}, {100, 100});
+  window.Add<engine::ClipBox>();
+  SceneObject& sheet = Widget("sheet", {50, 50}, {400, 400}, &window);
+  sheet.Add<Recorder>();
+  Move(At(1540, 500));
+  EXPECT_EQ(Take(), (Lines{"back.exit", "sheet.enter"}));
+  Frame();
+  walks = canvases.Walks();
+  glm::vec3 at = window.LocalPosition();
+  window.SetLocalPosition(at + glm::vec3(200, 0, 0));
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"sheet.exit"}));
+  EXPECT_EQ(canvases.Walks(), walks);
+  window.SetLocalPosition(at);
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"sheet.enter"}));
+}
