@@ -1,18 +1,21 @@
 #include "game/GameTypes.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/Adventure/AdvManager.h"
 #include "game/Buff/BuffManager.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Dialogue/UIDialogue.h"
 #include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
+#include "game/LogicLayer/RoleManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Map/UIMap.h"
 #include "game/MapScripts/MapManager.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
+#include "game/RenderLayer/RoleRender.h"
 #include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
@@ -35,6 +38,9 @@ void RegisterGameTypes() {
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
   RegisterFightWindowTypes();
+  RegisterRoleLogicTypes();
+  RegisterRoleRenderTypes();
+  RegisterAdventureTypes();
 }
 
 }  // namespace game
