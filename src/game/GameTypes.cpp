@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Buff/BuffManager.h"
+#include "game/Building/BuildingRender.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Dialogue/UIDialogue.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
+  RegisterBuildingTypes();
   RegisterFightWindowTypes();
 }
 
