@@ -9,8 +9,10 @@
 #include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/Manager/ManagerTypes.h"
+#include "game/Loot/LootManager.h"
 #include "game/Map/UIMap.h"
 #include "game/MapScripts/MapManager.h"
+#include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes() {
   RegisterRenderLayerTypes();
   RegisterMapTypes();
   RegisterMapScriptsTypes();
+  RegisterLootTypes();
+  RegisterIslandWindowTypes();
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
