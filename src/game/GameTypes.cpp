@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/Adventure/AdvManager.h"
 #include "game/Buff/BuffManager.h"
+#include "game/Building/BuildingRender.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
 #include "game/Data/DataTypes.h"
 #include "game/Dialogue/UIDialogue.h"
@@ -10,8 +11,10 @@
 #include "game/LogicLayer/HeroManager.h"
 #include "game/LogicLayer/RoleManager.h"
 #include "game/Manager/ManagerTypes.h"
+#include "game/Loot/LootManager.h"
 #include "game/Map/UIMap.h"
 #include "game/MapScripts/MapManager.h"
+#include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
@@ -34,9 +37,12 @@ void RegisterGameTypes() {
   RegisterRenderLayerTypes();
   RegisterMapTypes();
   RegisterMapScriptsTypes();
+  RegisterLootTypes();
+  RegisterIslandWindowTypes();
   RegisterUITypes();
   RegisterDialogueTypes();
   RegisterBagWindowTypes();
+  RegisterBuildingTypes();
   RegisterFightWindowTypes();
   RegisterRoleLogicTypes();
   RegisterRoleRenderTypes();

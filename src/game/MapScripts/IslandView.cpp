@@ -1,0 +1,78 @@
+#include "game/MapScripts/IslandView.h"
+
+#include "engine/scene/Engine.h"
+#include "framework/Runtime/Core/UIModule.h"
+#include "framework/Tool/DebuggerXQ.h"
+#include "game/Building/BuildingRender.h"
+#include "game/MapScripts/UIIsland.h"
+#include "game/Maze/MazeFightManager.h"
+#include "game/UI/BagWindows.h"
+#include "game/UI/UIMazeStart.h"
+
+namespace game::IslandView {
+
+namespace {
+framework::UIModule& Windows() { return framework::UIModule::Instance(); }
+}  // namespace
+
+engine::SceneObject* Root() {
+  if (MapManager::This) return &MapManager::This->Object();
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  return engine::Engine::Current().GetScene().Find("Island", true);
+}
+
+bool Shown() {
+  engine::SceneObject* root = Root();
+  return root && root->ActiveInHierarchy();
+}
+
+void Show() {
+  Windows().HideWindow<UIMazeStart>();
+  if (engine::SceneObject* root = Root())
+    root->SetActive(true);
+  else
+    framework::DebuggerXQ::LogError(nullptr, "场景中没有岛屿 Island");
+  Windows().PopUpWindow<UIIsland>();
+  Windows().PopUpWindow<UIPublic>();
+}
+
+void Hide() {
+  if (engine::SceneObject* root = Root()) root->SetActive(false);
+  if (Windows().GetWindow(std::string(UIIsland::kWindowName))) Windows().HideWindow<UIIsland>();
+}
+
+UIMazeStart* ShowTitle() {
+  Hide();
+  if (Windows().GetWindow(std::string(UIPublic::kWindowName))) Windows().HideWindow<UIPublic>();
+  return Windows().PopUpWindow<UIMazeStart>();
+}
+
+void OpenHotel() { framework::DebuggerXQ::LogColor("点击旅馆", framework::LogColor::Green); }
+
+void OpenAnalyze(int buildingUid) {
+  framework::DebuggerXQ::LogColor("点击研究所 " + std::to_string(buildingUid), framework::LogColor::Green);
+}
+
+void EnterFight() {
+  if (!MazeFightManager::This) {
+    framework::DebuggerXQ::LogError(nullptr, "场景中没有 MazeFightManager");
+    return;
+  }
+  Hide();
+  MazeFightManager::This->EnterMazeFight();
+}
+
+void OpenSellingBox(engine::SceneObject& box) {
+  auto* render = box.Get<SellingBoxRender>();
+  if (!render) {
+    framework::DebuggerXQ::LogError(nullptr, "售货箱没有 SellingBoxRender: " + box.Name());
+    return;
+  }
+  if (render->isWorking) return;
+  if (auto* window = Windows().PopUpWindow<UISellingBox>()) window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
+}
+
+void SetRoleCell(RoleRender*, glm::ivec3) {}
+void WalkRoleTo(RoleRender*, glm::vec3, MoveDir) {}
+
+}  // namespace game::IslandView
