@@ -93,6 +93,10 @@ void RoleRender::EachFrame() {
   if (show) bar->SetPosition(Object().Position() + hpOffset);
 }
 
+void RoleRender::WhenDisabled() {
+  if (engine::SceneObject* bar = hpBar_.GetOrNull()) bar->SetActive(false);
+}
+
 void RoleRender::WhenDestroyed() {
   if (engine::SceneObject* bar = hpBar_.GetOrNull()) bar->Destroy();
 }

@@ -36,6 +36,8 @@ class RoleRender : public RenderObject {
   void WhenStarted() override;
   /// The base step, then the bar: placed over the view while both are shown, hidden otherwise.
   void EachFrame() override;
+  /// The bar hides with the view (a role going into a building).
+  void WhenDisabled() override;
   /// The bar goes with the view.
   void WhenDestroyed() override;
 
