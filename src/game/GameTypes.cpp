@@ -10,8 +10,8 @@
 #include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
 #include "game/LogicLayer/RoleManager.h"
-#include "game/Manager/ManagerTypes.h"
 #include "game/Loot/LootManager.h"
+#include "game/Manager/ManagerTypes.h"
 #include "game/Map/UIMap.h"
 #include "game/MapScripts/MapManager.h"
 #include "game/MapScripts/UIIsland.h"
@@ -19,6 +19,7 @@
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
 #include "game/RenderLayer/RoleRender.h"
+#include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   RegisterRoleLogicTypes();
   RegisterRoleRenderTypes();
   RegisterAdventureTypes();
+  RegisterRoleWindowTypes();
 }
 
 }  // namespace game
