@@ -30,16 +30,27 @@ struct Tile {
   glm::vec4 colour{1};
   /// Catalogue address of the template made at the tile's cell while the map is live; "" for none.
   std::string gameObject;
+  /// The tile asset this piece belongs to, when several pieces (the arms and bends of one path) stand for
+  /// one asset; "" when the piece is an asset of its own.
+  std::string asset;
   /// Neither a sprite nor an object: setting it clears the cell.
   bool Empty() const { return !sprite && gameObject.empty(); }
   bool operator==(const Tile& o) const {
-    return sprite == o.sprite && colour == o.colour && gameObject == o.gameObject;
+    return sprite == o.sprite && colour == o.colour && gameObject == o.gameObject && asset == o.asset;
+  }
+  /// Whether the two stand for the same tile asset: the same asset name when both have one, else the
+  /// same sprite and object.
+  bool SameAsset(const Tile& o) const {
+    if (Empty() || o.Empty()) return !asset.empty() && asset == o.asset;
+    if (!asset.empty() && !o.asset.empty()) return asset == o.asset;
+    return sprite == o.sprite && gameObject == o.gameObject;
   }
   template <class V>
   void Fields(V& v) {
     v("sprite", sprite);
     v("colour", colour);
     v("gameObject", gameObject);
+    v("asset", asset);
   }
 };
 

@@ -21,17 +21,20 @@ void VirtualCamera::Apply() {
     taken_ = Ref<Camera>(cam);
     savedPosition_ = cam->Object().Position();
     savedSize_ = cam->OrthoSize();
+    savedBackground_ = cam->Background();
   }
   glm::vec3 at = Object().Position();
   glm::vec3 p = cam->Object().Position();
   cam->Object().SetPosition({at.x, at.y, p.z});
   cam->SetOrthoSize(orthoSize_);
+  if (background_.a > 0) cam->SetBackground(background_);
 }
 
 void VirtualCamera::Release() {
   if (Camera* cam = taken_.GetOrNull()) {
     cam->Object().SetPosition(savedPosition_);
     cam->SetOrthoSize(savedSize_);
+    cam->SetBackground(savedBackground_);
   }
   taken_ = nullptr;
 }

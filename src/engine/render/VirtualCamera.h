@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in camera that a real camera follows: while it is live, the camera it drives takes its (x, y)
-// position and its ortho size every late frame; when it stops being live the camera gets back the
-// position and size it had before. So a screen can move and zoom its own view without touching the
+// position, its ortho size and its background (when it sets one) every late frame; when it stops being
+// live the camera gets back what it had before. So a screen can move and zoom its own view without touching the
 // camera the other screens keep.
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -16,6 +16,9 @@ class VirtualCamera : public Component {
   /// Half the visible height, in world units.
   float OrthoSize() const { return orthoSize_; }
   void SetOrthoSize(float halfHeight) { orthoSize_ = halfHeight; }
+  /// The background the driven camera clears to; alpha 0 leaves the camera's own.
+  glm::vec4 Background() const { return background_; }
+  void SetBackground(glm::vec4 colour) { background_ = colour; }
   /// The camera it drives; none: the renderer's main camera when it goes live.
   Camera* Output() const { return output_.GetOrNull(); }
   void SetOutput(Camera* camera);
@@ -30,6 +33,7 @@ class VirtualCamera : public Component {
   void Fields(V& v) {
     v("orthoSize", orthoSize_);
     v("output", output_);
+    v("background", background_);
   }
   STEW_REFLECT(VirtualCamera, Component)
 
@@ -37,11 +41,13 @@ class VirtualCamera : public Component {
   void Release();
 
   float orthoSize_ = 5;
+  glm::vec4 background_{0};
   Ref<Camera> output_;
   // What the driven camera had before this one took it.
   Ref<Camera> taken_;
   glm::vec3 savedPosition_{0};
   float savedSize_ = 0;
+  glm::vec4 savedBackground_{0};
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ namespace {
 framework::UIModule& Windows() { return framework::UIModule::Instance(); }
 }  // namespace
 
+engine::SceneObject* Named(const char* name) {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  return engine::Engine::Current().GetScene().Find(name, true);
+}
+
 engine::SceneObject* Root() {
   if (MapManager::This) return &MapManager::This->Object();
   if (!engine::Engine::HasCurrent()) return nullptr;
@@ -33,12 +38,14 @@ void Show() {
     root->SetActive(true);
   else
     framework::DebuggerXQ::LogError(nullptr, "场景中没有岛屿 Island");
+  if (engine::SceneObject* view = Named("VirtualCamera")) view->SetActive(true);
   Windows().PopUpWindow<UIIsland>();
   Windows().PopUpWindow<UIPublic>();
 }
 
 void Hide() {
   if (engine::SceneObject* root = Root()) root->SetActive(false);
+  if (engine::SceneObject* view = Named("VirtualCamera")) view->SetActive(false);
   if (Windows().GetWindow(std::string(UIIsland::kWindowName))) Windows().HideWindow<UIIsland>();
 }
 

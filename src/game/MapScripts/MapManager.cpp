@@ -29,10 +29,7 @@ bool Holds(const std::vector<ASNode*>& list, glm::ivec3 cell) {
 std::string CellText(glm::ivec3 c) {
   return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
 }
-// Two tiles stand for the same thing when they draw the same sprite and make the same object.
-bool SameTile(const engine::Tile& a, const engine::Tile& b) {
-  return !a.Empty() && a.sprite == b.sprite && a.gameObject == b.gameObject;
-}
+bool SameTile(const engine::Tile& a, const engine::Tile& b) { return a.SameAsset(b); }
 glm::ivec3 Truncated(glm::vec3 p) {
   return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y)), static_cast<int>(std::trunc(p.z))};
 }
