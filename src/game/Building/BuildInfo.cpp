@@ -7,20 +7,12 @@
 #include "game/Config/Configs.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/LogicLayer/LogicActor.h"
+#include "game/Loot/LootManager.h"
 
 namespace game {
 namespace {
 
 void Green(const std::string& text) { framework::DebuggerXQ::LogColor(text, framework::LogColor::Green); }
-
-/// The first row of the table whose draw (uniform in [0, 1]) is at most its chance; 0 when none is.
-int RollLoot(const std::vector<std::shared_ptr<Loot>>& table) {
-  for (const auto& row : table) {
-    if (!row) continue;
-    if (framework::XQ_Tool::Range(0.0f, 1.0f) <= row->dropChance) return row->itemID;
-  }
-  return 0;
-}
 
 /// The role's own working flag, which role logic carries.
 template <class A>
@@ -127,7 +119,7 @@ void BuildInfo::AnalyzeWorking(const std::shared_ptr<LogicActor>& role) {
         auto info = self.lock();
         if (!info) return;
         Green("解析--------");
-        const int id = RollLoot(table);
+        const int id = LootManager::GetRandomLoot(table);
         Green("解析获得的id " + std::to_string(id));
         if (id != 0) {
           if (auto record = ConfigConter::LoadItemConfig(id)) {

@@ -240,6 +240,7 @@ TEST_F(BuildingTest, TheSellingBoxSellsFromTheWindowThenThrowsOneCoinPerCoin) {
   EXPECT_TRUE(view->isWorking);
   EXPECT_EQ(view->mSellCoinNum, price);
   EXPECT_TRUE(view->item->Object().ActiveSelf());
+  EXPECT_TRUE(box.Find("Bar")->ActiveSelf()) << "the bar shows while the box works";
   EXPECT_EQ(game::UISellingBox::OpenFor(box), nullptr) << "a working box opens nothing";
 
   auto coins = [&] {
@@ -255,6 +256,7 @@ TEST_F(BuildingTest, TheSellingBoxSellsFromTheWindowThenThrowsOneCoinPerCoin) {
   Seconds(5.05f);
   EXPECT_FALSE(view->isWorking);
   EXPECT_FALSE(view->item->Object().ActiveSelf());
+  EXPECT_FALSE(box.Find("Bar")->ActiveSelf());
   Seconds(price * view->creTime + view->jumpDuration + 0.1f);
   const auto thrown = coins();
   ASSERT_EQ(static_cast<int>(thrown.size()), price);
