@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/Adventure/AdvManager.h"
 #include "game/Buff/BuffManager.h"
 #include "game/Building/BuildingRender.h"
 #include "game/ColliderDemo/ColliderDemoTypes.h"
@@ -8,6 +9,7 @@
 #include "game/Dialogue/UIDialogue.h"
 #include "game/Item/MoveScript.h"
 #include "game/LogicLayer/HeroManager.h"
+#include "game/LogicLayer/RoleManager.h"
 #include "game/Manager/ManagerTypes.h"
 #include "game/Loot/LootManager.h"
 #include "game/Map/UIMap.h"
@@ -16,6 +18,7 @@
 #include "game/Maze/MazeFightManager.h"
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
+#include "game/RenderLayer/RoleRender.h"
 #include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
@@ -41,6 +44,9 @@ void RegisterGameTypes() {
   RegisterBagWindowTypes();
   RegisterBuildingTypes();
   RegisterFightWindowTypes();
+  RegisterRoleLogicTypes();
+  RegisterRoleRenderTypes();
+  RegisterAdventureTypes();
 }
 
 }  // namespace game
