@@ -8,16 +8,17 @@
 #include "game/DataMgr/DataMgr.h"
 #include "game/LogicLayer/LogicActor.h"
 #include "game/Loot/LootManager.h"
+#include "game/RenderLayer/RenderObject.h"
 
 namespace game {
 namespace {
 
 void Green(const std::string& text) { framework::DebuggerXQ::LogColor(text, framework::LogColor::Green); }
 
-/// The role's own working flag, which role logic carries.
-template <class A>
-void SetWorking(A& actor, bool on) {
-  if constexpr (requires { actor.IsWorking = on; }) actor.IsWorking = on;
+/// The object of the worker's view: its paired view's, else the one it names.
+engine::SceneObject* ViewOf(LogicActor& actor) {
+  if (RenderObject* view = actor.RenderObj.GetOrNull()) return &view->Object();
+  return actor.viewObject.GetOrNull();
 }
 
 }  // namespace
@@ -79,14 +80,14 @@ bool BuildInfo::CanStart(const LogicActor* role, const char* job) const {
 
 void BuildInfo::BeginJob(LogicActor& role) {
   isWorking = true;
-  SetWorking(role, true);
-  if (role.viewObject) role.viewObject->SetActive(false);
+  role.IsWorking = true;
+  if (engine::SceneObject* view = ViewOf(role)) view->SetActive(false);
 }
 
 void BuildInfo::EndJob(LogicActor* role) {
   if (role) {
-    if (role->viewObject) role->viewObject->SetActive(true);
-    SetWorking(*role, false);
+    if (engine::SceneObject* view = ViewOf(*role)) view->SetActive(true);
+    role->IsWorking = false;
   }
   isWorking = false;
 }
@@ -170,7 +171,10 @@ void BuildInfo::HotelWorking(const std::shared_ptr<LogicActor>& role) {
     if (!info) return;
     Green("休息结束--------");
     auto actor = worker.lock();
-    if (actor) actor->hp = actor->maxHp;
+    if (actor) {
+      actor->hp = actor->maxHp;
+      if (RenderObject* view = actor->RenderObj.GetOrNull()) view->HpRefresh(1);
+    }
     DataMgr::CoinChange(kRestCoins);
     if (auto* view = info->View<HotelRender>()) view->GetCoin(kRestCoins);
     info->EndJob(actor.get());
