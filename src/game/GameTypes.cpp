@@ -19,6 +19,7 @@
 #include "game/Maze/Restaurant.h"
 #include "game/RenderLayer/HeroRender.h"
 #include "game/RenderLayer/RoleRender.h"
+#include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   RegisterRoleLogicTypes();
   RegisterRoleRenderTypes();
   RegisterAdventureTypes();
+  RegisterRoleWindowTypes();
 }
 
 }  // namespace game

@@ -266,13 +266,20 @@ void DataMgr::RestoreSavedRoles(engine::SceneObject* parent) {
 
 namespace {
 
-/// A free walkable land cell of the island: a land cell no obstacle, building, tree or role stands on.
+/// A free walkable land cell of the island: a grass, path or bridge cell of the island's land with no
+/// tree, sheep, building or role on it.
 std::optional<glm::ivec3> DrawFreeLandCell() {
   MapManager* map = MapManager::This;
-  if (!map) return std::nullopt;
+  if (!map) {
+    engine::Log::Error("no island map: no cell for a role");
+    return std::nullopt;
+  }
   std::vector<glm::ivec3> free;
-  for (const auto& [cell, kind] : map->m_LandData) {
-    if (kind != TileType::Grass && kind != TileType::BaseGround && kind != TileType::Bridge) continue;
+  for (glm::ivec3 cell : map->landDataList) {
+    const TileType* kind = map->m_LandData.Find(cell);
+    if (!kind || (*kind != TileType::Grass && *kind != TileType::BaseGround && *kind != TileType::Bridge))
+      continue;
+    if (map->roleDic.Contains(cell) || map->ObjectAt(cell)) continue;
     free.push_back(cell);
   }
   if (free.empty()) return std::nullopt;
@@ -305,14 +312,20 @@ RoleRender* PlaceRole(const std::shared_ptr<RoleLogic>& roleLogic, const std::st
     made.Destroy();
     return nullptr;
   }
+  made.SetName(roleName);
   made.SetActive(true);
+  view->SetFrameList(roleName, true);
+  view->PlayAnimator(AnName::待机, Direction::Right);
   made.SetLocalPosition(glm::vec3(cell->x + 0.5f, cell->y + 0.5f, static_cast<float>(cell->z)));
-  made.SetLocalScale(glm::vec3(0));
+  // It grows to the size its template gives it on the island.
+  const glm::vec3 size = made.LocalScale();
+  made.SetLocalScale(glm::vec3(0, 0, size.z));
   engine::Engine::Current()
       .Get<engine::Tweens>()
-      .Scale(made, glm::vec2(1), growTime)
+      .Scale(made, glm::vec2(size), growTime)
       .SetEase(engine::Ease::OutBack);
   view->curPos = glm::vec3(*cell);
+  if (MapManager::This) MapManager::This->RecordRoleInfo(*cell, view);
   view->SetRoleLogic(roleLogic);
   roleLogic->SetRoleRender(*view);
   return view;

@@ -197,6 +197,9 @@ class LogicActor : public LogicObject, public std::enable_shared_from_this<Logic
   void PopupHurt(const std::string& text, glm::vec4 color, int icon);
   void HpBar();
   void FinishCollect();
+
+  // The rest's progress: on the way to the hotel, waiting at its busy door, inside.
+  bool walkingToRest_ = false, waitingForRest_ = false, resting_ = false;
 };
 
 }  // namespace game

@@ -13,6 +13,9 @@ class RoleRender;
 
 class RoleLogic : public LogicActor {
  public:
+  /// Seconds an island enemy's death clip may take before it leaves the island anyway.
+  static constexpr float kDeathClipLimit = 3;
+
   /// Applies the record's stats in its order, copies its skill ids, then OnCreate (skills loaded).
   RoleLogic(std::shared_ptr<game::RoleData> data, game::RoleTeam team);
 

@@ -6,6 +6,7 @@
 #include "game/Building/BuildingRender.h"
 #include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
+#include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -47,10 +48,10 @@ UIMazeStart* ShowTitle() {
   return Windows().PopUpWindow<UIMazeStart>();
 }
 
-void OpenHotel() { framework::DebuggerXQ::LogColor("点击旅馆", framework::LogColor::Green); }
+void OpenHotel() { framework::UIModule::Instance().PopUpWindow<UISelectRole>(); }
 
 void OpenAnalyze(int buildingUid) {
-  framework::DebuggerXQ::LogColor("点击研究所 " + std::to_string(buildingUid), framework::LogColor::Green);
+  if (auto* window = framework::UIModule::Instance().PopUpWindow<UIAnalyze>()) window->OpenAnalyze(buildingUid);
 }
 
 void EnterFight() {

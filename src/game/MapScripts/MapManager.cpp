@@ -17,6 +17,7 @@
 #include "game/Building/BuildInfo.h"
 #include "game/Config/ConfigConter.h"
 #include "game/DataMgr/DataMgr.h"
+#include "game/Manager/SceneServices.h"
 #include "game/MapScripts/ResRender.h"
 
 namespace game {
@@ -404,9 +405,10 @@ bool MapManager::Shown() const { return IsActiveAndEnabled() && built_; }
 void MapManager::WhenCreated() { This = this; }
 
 void MapManager::WhenStarted() {
-  if (engine::Grid* grid = islandGrid.GetOrNull())
+  if (engine::Grid* grid = islandGrid.GetOrNull()) {
     InitGrid(grid->Object());
-  else
+    DataMgr::RestoreSavedRoles(GlobalManager::This ? GlobalManager::This->mapTf.GetOrNull() : nullptr);
+  } else
     framework::DebuggerXQ::LogError(this, "MapManager 没有岛屿网格 islandGrid");
   if (!mapCamera)
     if (engine::SceneObject* vc = Owner().Find("VirtualCamera", true))

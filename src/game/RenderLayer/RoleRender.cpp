@@ -64,7 +64,12 @@ void RoleRender::CurAnimatorAddComplete(Callback callback) {
 }
 
 void RoleRender::WhenStarted() {
-  if (hpProgress) return;
+  if (LogicObj()) MakeHpBar();
+}
+
+void RoleRender::MakeHpBar() {
+  if (hpBar_ || barTried_) return;
+  barTried_ = true;
   auto source = LoadTemplate(this, RoleManager::Instance().HPCasten);
   if (!source) return;
   engine::SceneObject* parent = nullptr;
@@ -80,17 +85,23 @@ void RoleRender::WhenStarted() {
   engine::Image* fill =
       fillObject ? fillObject->Get<engine::Image>() : bar.GetInChildren<engine::Image>(true);
   if (!fill) framework::DebuggerXQ::LogError(this, "血条模板没有图片:" + RoleManager::Instance().HPCasten);
-  hpProgress = engine::Ref<engine::Image>(fill);
+  if (fill) hpProgress = engine::Ref<engine::Image>(fill);
   bar.SetActive(false);
 }
 
 void RoleRender::EachFrame() {
   RenderObject::EachFrame();
+  // A figure without a role (the recruitment window's) has no bar.
+  if (LogicObj() && !hpBar_) MakeHpBar();
   engine::SceneObject* bar = hpBar_.GetOrNull();
   if (!bar) return;
   const bool show = LogicObj() && Object().ActiveInHierarchy();
   if (bar->ActiveSelf() != show) bar->SetActive(show);
   if (show) bar->SetPosition(Object().Position() + hpOffset);
+}
+
+void RoleRender::WhenDisabled() {
+  if (engine::SceneObject* bar = hpBar_.GetOrNull()) bar->SetActive(false);
 }
 
 void RoleRender::WhenDestroyed() {

@@ -32,10 +32,12 @@ class RoleRender : public RenderObject {
   void CurAnimatorAddComplete(Callback callback);
   void PauseAnimator() {}
 
-  /// Makes the HP bar (RoleManager's HPCasten) beside the view; a missing template is named.
+  /// Makes the HP bar (RoleManager's HPCasten) beside a paired view; a missing template is named once.
   void WhenStarted() override;
   /// The base step, then the bar: placed over the view while both are shown, hidden otherwise.
   void EachFrame() override;
+  /// The bar hides with the view (a role going into a building).
+  void WhenDisabled() override;
   /// The bar goes with the view.
   void WhenDestroyed() override;
 
@@ -50,8 +52,11 @@ class RoleRender : public RenderObject {
   STEW_REFLECT(RoleRender, RenderObject)
 
  private:
+  void MakeHpBar();
+
   std::weak_ptr<game::RoleLogic> roleLogic_;
   engine::Ref<engine::SceneObject> clipSet_, hpBar_;
+  bool barTried_ = false;
 };
 
 /// The icon of an adventure on the island.
