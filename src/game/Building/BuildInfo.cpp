@@ -7,25 +7,18 @@
 #include "game/Config/Configs.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/LogicLayer/LogicActor.h"
+#include "game/Loot/LootManager.h"
+#include "game/RenderLayer/RenderObject.h"
 
 namespace game {
 namespace {
 
 void Green(const std::string& text) { framework::DebuggerXQ::LogColor(text, framework::LogColor::Green); }
 
-/// The first row of the table whose draw (uniform in [0, 1]) is at most its chance; 0 when none is.
-int RollLoot(const std::vector<std::shared_ptr<Loot>>& table) {
-  for (const auto& row : table) {
-    if (!row) continue;
-    if (framework::XQ_Tool::Range(0.0f, 1.0f) <= row->dropChance) return row->itemID;
-  }
-  return 0;
-}
-
-/// The role's own working flag, which role logic carries.
-template <class A>
-void SetWorking(A& actor, bool on) {
-  if constexpr (requires { actor.IsWorking = on; }) actor.IsWorking = on;
+/// The object of the worker's view: its paired view's, else the one it names.
+engine::SceneObject* ViewOf(LogicActor& actor) {
+  if (RenderObject* view = actor.RenderObj.GetOrNull()) return &view->Object();
+  return actor.viewObject.GetOrNull();
 }
 
 }  // namespace
@@ -87,14 +80,14 @@ bool BuildInfo::CanStart(const LogicActor* role, const char* job) const {
 
 void BuildInfo::BeginJob(LogicActor& role) {
   isWorking = true;
-  SetWorking(role, true);
-  if (role.viewObject) role.viewObject->SetActive(false);
+  role.IsWorking = true;
+  if (engine::SceneObject* view = ViewOf(role)) view->SetActive(false);
 }
 
 void BuildInfo::EndJob(LogicActor* role) {
   if (role) {
-    if (role->viewObject) role->viewObject->SetActive(true);
-    SetWorking(*role, false);
+    if (engine::SceneObject* view = ViewOf(*role)) view->SetActive(true);
+    role->IsWorking = false;
   }
   isWorking = false;
 }
@@ -127,7 +120,7 @@ void BuildInfo::AnalyzeWorking(const std::shared_ptr<LogicActor>& role) {
         auto info = self.lock();
         if (!info) return;
         Green("解析--------");
-        const int id = RollLoot(table);
+        const int id = LootManager::GetRandomLoot(table);
         Green("解析获得的id " + std::to_string(id));
         if (id != 0) {
           if (auto record = ConfigConter::LoadItemConfig(id)) {
@@ -178,7 +171,10 @@ void BuildInfo::HotelWorking(const std::shared_ptr<LogicActor>& role) {
     if (!info) return;
     Green("休息结束--------");
     auto actor = worker.lock();
-    if (actor) actor->hp = actor->maxHp;
+    if (actor) {
+      actor->hp = actor->maxHp;
+      if (RenderObject* view = actor->RenderObj.GetOrNull()) view->HpRefresh(1);
+    }
     DataMgr::CoinChange(kRestCoins);
     if (auto* view = info->View<HotelRender>()) view->GetCoin(kRestCoins);
     info->EndJob(actor.get());

@@ -48,8 +48,19 @@ void BuildingRender::WhenStarted() {
   if (!isWorking) SetIdle();
 }
 
+engine::SceneObject* BuildingRender::BarGroup() const {
+  engine::SpriteRenderer* bar = ProgressBar();
+  engine::SceneObject* group = bar ? bar->Object().Parent() : nullptr;
+  return group && group != &Object() ? group : nullptr;
+}
+
+void BuildingRender::ShowWorking(bool on) {
+  Show(WorkingPicture(), on);
+  if (engine::SceneObject* group = BarGroup()) group->SetActive(on);
+}
+
 void BuildingRender::SetIdle() {
-  Show(WorkingPicture(), false);
+  ShowWorking(false);
   Show(PopupPicture(), false);
   SetFill(0);
 }
@@ -63,7 +74,7 @@ void BuildingRender::SetFill(float amount) {
 
 void BuildingRender::Begin(float loopTime, int count) {
   isWorking = true;
-  Show(WorkingPicture(), true);
+  ShowWorking(true);
   fillAmount = 0;
   time = loopTime;
   timer = 0;
@@ -83,7 +94,7 @@ void BuildingRender::EachFrame() {
   // A start with no loops still ends after its first.
   if (mLoopCount <= 0) {
     isWorking = false;
-    Show(WorkingPicture(), false);
+    ShowWorking(false);
   }
   LoopEnd();
 }

@@ -60,6 +60,10 @@ class BuildingRender : public engine::Component {
   /// The pictures as they stand before any job: working picture and pop-up hidden, the bar empty.
   void SetIdle();
   void SetFill(float amount);
+  /// The working picture, and the bar's group (the bar's parent, unless that is the view's own
+  /// object), shown only while working.
+  void ShowWorking(bool on);
+  engine::SceneObject* BarGroup() const;
 
  private:
   /// The pop-up's scale as the template gives it, which the pop grows to.

@@ -167,103 +167,6 @@ int DataMgr::NewRoleID() {
   return highest + 1;
 }
 
-std::shared_ptr<RoleLogic> DataMgr::GetRole(int roleID) {
-  for (const auto& [id, role] : dicRole)
-    if (role && role->RoleData() && role->RoleData()->roleID == roleID) return role;
-  return nullptr;
-}
-
-std::shared_ptr<RoleLogic> DataMgr::CreateNewRoleLogic(int id, const std::string& roleName, int roleLv,
-                                                       int exp, int, RoleTeam roleTeam) {
-  auto config = ConfigConter::LoadRoleConfig(id);
-  if (!config) {
-    engine::Log::Error("no role configuration " + std::to_string(id) + ": no role made");
-    return nullptr;
-  }
-  auto record = std::make_shared<RoleData>(*config);
-  record->roleName = roleName.empty() ? config->roleName : roleName;
-  record->roleLv = roleLv;
-  record->exp = exp;
-  record->team = roleTeam;
-  record->roleID = NewRoleID();
-  return std::make_shared<RoleLogic>(std::move(record), roleTeam);
-}
-
-std::shared_ptr<RoleLogic> DataMgr::CreateRoleLogicWithData(std::shared_ptr<RoleData> roleData) {
-  if (!roleData) return nullptr;
-  const RoleTeam team = roleData->team;
-  return std::make_shared<RoleLogic>(std::move(roleData), team);
-}
-
-bool DataMgr::AddRoleToRoleDic(std::shared_ptr<RoleLogic> roleLogic) {
-  if (!roleLogic || !roleLogic->RoleData()) return false;
-  const int id = roleLogic->RoleData()->roleID;
-  if (dicRole.Contains(id)) {
-    engine::Log::Error("dicRole already holds id " + std::to_string(id));
-    return false;
-  }
-  const std::string roleName = roleLogic->RoleData()->roleName;
-  dicRole.Add(id, std::move(roleLogic));
-  Green(Welcome(id, roleName));
-  return true;
-}
-
-void DataMgr::DelRoleToRoleDic(const RoleLogic& roleLogic) {
-  if (!roleLogic.RoleData()) return;
-  const int id = roleLogic.RoleData()->roleID;
-  dicRole.Remove(id);
-  Green("id编号: " + std::to_string(id) + "删除！");
-}
-
-std::shared_ptr<RoleLogic> DataMgr::RecruitRole(int configId, const std::string& roleName,
-                                                engine::SceneObject* parent) {
-  if (!data) return nullptr;
-  if (data->coin < 100) {
-    Green("金币不够");
-    return nullptr;
-  }
-  // The coins go only once the role exists and is registered everywhere.
-  auto role = CreateNewRoleLogic(configId, roleName, 1, 0, 3, RoleTeam::Self);
-  if (!role) return nullptr;
-  const auto record = role->RoleData();
-  auto hero = CreateHeroLogicWithData(record);
-  if (!hero) {
-    engine::Log::Error("no maze combatant for role " + std::to_string(record->roleID) + ": no role made");
-    return nullptr;
-  }
-  if (dicRole.Contains(record->roleID) || dicHero.Contains(record->roleID) ||
-      (data->dicRoleData && data->dicRoleData->Contains(record->roleID))) {
-    engine::Log::Error("role id " + std::to_string(record->roleID) + " is taken: no role made");
-    return nullptr;
-  }
-  CoinChange(-100);
-  (void)AddRoleToRoleDic(role);
-  (void)AddRoleToRoleDataDic(record);
-  (void)AddRoleToHeroDic(hero);
-  InitRoleOnIsland(role, record->castenName, parent, static_cast<int>(dicRole.Size()));
-  return role;
-}
-
-void DataMgr::RestoreSavedRoles(engine::SceneObject* parent) {
-  if (!data || !data->dicRoleData) return;
-  std::vector<std::shared_ptr<RoleData>> records;
-  for (const auto& [id, record] : *data->dicRoleData)
-    if (record) records.push_back(record);
-  for (const auto& record : records) {
-    if (GetRole(record->roleID)) continue;  // already live
-    auto role = CreateRoleLogicWithData(record);
-    if (!AddRoleToRoleDic(role)) continue;
-    if (!dicHero.Contains(record->roleID))
-      if (auto hero = CreateHeroLogicWithData(record)) (void)AddRoleToHeroDic(hero);
-    for (const auto& [cell, build] : data->buildDic)
-      if (build && build->workerId == record->roleID) {
-        if (build->tileType == TileType::Analyze) role->SetRoleJob(Job::研究所);
-        if (build->tileType == TileType::Restaurant) role->SetRoleJob(Job::餐馆);
-      }
-    InitRoleOnIsland(role, record->castenName, parent, static_cast<int>(dicRole.Size()));
-  }
-}
-
 namespace {
 
 /// A free walkable land cell of the island: a grass, path or bridge cell of the island's land with no
@@ -332,6 +235,112 @@ RoleRender* PlaceRole(const std::shared_ptr<RoleLogic>& roleLogic, const std::st
 }
 
 }  // namespace
+
+std::shared_ptr<RoleLogic> DataMgr::GetRole(int roleID) {
+  for (const auto& [id, role] : dicRole)
+    if (role && role->RoleData() && role->RoleData()->roleID == roleID) return role;
+  return nullptr;
+}
+
+std::shared_ptr<RoleLogic> DataMgr::CreateNewRoleLogic(int id, const std::string& roleName, int roleLv,
+                                                       int exp, int, RoleTeam roleTeam) {
+  auto config = ConfigConter::LoadRoleConfig(id);
+  if (!config) {
+    engine::Log::Error("no role configuration " + std::to_string(id) + ": no role made");
+    return nullptr;
+  }
+  auto record = std::make_shared<RoleData>(*config);
+  record->roleName = roleName.empty() ? config->roleName : roleName;
+  record->roleLv = roleLv;
+  record->exp = exp;
+  record->team = roleTeam;
+  record->roleID = NewRoleID();
+  return std::make_shared<RoleLogic>(std::move(record), roleTeam);
+}
+
+std::shared_ptr<RoleLogic> DataMgr::CreateRoleLogicWithData(std::shared_ptr<RoleData> roleData) {
+  if (!roleData) return nullptr;
+  const RoleTeam team = roleData->team;
+  return std::make_shared<RoleLogic>(std::move(roleData), team);
+}
+
+bool DataMgr::AddRoleToRoleDic(std::shared_ptr<RoleLogic> roleLogic) {
+  if (!roleLogic || !roleLogic->RoleData()) return false;
+  const int id = roleLogic->RoleData()->roleID;
+  if (dicRole.Contains(id)) {
+    engine::Log::Error("dicRole already holds id " + std::to_string(id));
+    return false;
+  }
+  const std::string roleName = roleLogic->RoleData()->roleName;
+  dicRole.Add(id, std::move(roleLogic));
+  Green(Welcome(id, roleName));
+  return true;
+}
+
+void DataMgr::DelRoleToRoleDic(const RoleLogic& roleLogic) {
+  if (!roleLogic.RoleData()) return;
+  const int id = roleLogic.RoleData()->roleID;
+  dicRole.Remove(id);
+  Green("id编号: " + std::to_string(id) + "删除！");
+}
+
+std::shared_ptr<RoleLogic> DataMgr::RecruitRole(int configId, const std::string& roleName,
+                                                engine::SceneObject* parent) {
+  if (!data) return nullptr;
+  if (data->coin < 100) {
+    Green("金币不够");
+    return nullptr;
+  }
+  // The coins go only once the role exists, can be registered everywhere and has a place to stand.
+  auto role = CreateNewRoleLogic(configId, roleName, 1, 0, 3, RoleTeam::Self);
+  if (!role) return nullptr;
+  const auto record = role->RoleData();
+  auto hero = CreateHeroLogicWithData(record);
+  if (!hero) {
+    engine::Log::Error("no maze combatant for role " + std::to_string(record->roleID) + ": no role made");
+    return nullptr;
+  }
+  if (dicRole.Contains(record->roleID) || dicHero.Contains(record->roleID) ||
+      (data->dicRoleData && data->dicRoleData->Contains(record->roleID))) {
+    engine::Log::Error("role id " + std::to_string(record->roleID) + " is taken: no role made");
+    return nullptr;
+  }
+  if (!engine::Engine::Current().Get<engine::Catalogue>().Has<engine::Template>(record->castenName)) {
+    engine::Log::Error("no role template " + record->castenName + ": no role made");
+    return nullptr;
+  }
+  const std::optional<glm::ivec3> cell = DrawFreeLandCell();
+  if (!cell) {
+    engine::Log::Error("no free land cell on the island: no role made");
+    return nullptr;
+  }
+  CoinChange(-100);
+  (void)AddRoleToRoleDic(role);
+  (void)AddRoleToRoleDataDic(record);
+  (void)AddRoleToHeroDic(hero);
+  PlaceRole(role, record->castenName, parent, cell, 0.3f);
+  return role;
+}
+
+void DataMgr::RestoreSavedRoles(engine::SceneObject* parent) {
+  if (!data || !data->dicRoleData) return;
+  std::vector<std::shared_ptr<RoleData>> records;
+  for (const auto& [id, record] : *data->dicRoleData)
+    if (record) records.push_back(record);
+  for (const auto& record : records) {
+    if (GetRole(record->roleID)) continue;  // already live
+    auto role = CreateRoleLogicWithData(record);
+    if (!AddRoleToRoleDic(role)) continue;
+    if (!dicHero.Contains(record->roleID))
+      if (auto hero = CreateHeroLogicWithData(record)) (void)AddRoleToHeroDic(hero);
+    for (const auto& [cell, build] : data->buildDic)
+      if (build && build->workerId == record->roleID) {
+        if (build->tileType == TileType::Analyze) role->SetRoleJob(Job::研究所);
+        if (build->tileType == TileType::Restaurant) role->SetRoleJob(Job::餐馆);
+      }
+    InitRoleOnIsland(role, record->castenName, parent, static_cast<int>(dicRole.Size()));
+  }
+}
 
 RoleRender* DataMgr::InitRoleOnIsland(const std::shared_ptr<RoleLogic>& roleLogic,
                                       const std::string& roleName, engine::SceneObject* parent, int) {

@@ -17,6 +17,7 @@
 #include "game/Config/Configs.h"
 #include "game/LogicLayer/LogicActor.h"
 #include "game/MainSceneRig.h"
+#include "game/RenderLayer/RenderObject.h"
 #include "game/UI/BagItem.h"
 
 namespace {
@@ -52,10 +53,12 @@ class BuildingTest : public stewtest::MainSceneRig {
     info->buildingObj = engine::Ref<engine::SceneObject>(Place(name));
     return info;
   }
-  /// A worker whose view is a plain object.
+  /// A worker paired with a plain view.
   std::shared_ptr<game::LogicActor> Worker() {
     auto role = std::make_shared<game::LogicActor>();
-    role->viewObject = engine::Ref<engine::SceneObject>(engine->GetScene().Create("Worker"));
+    engine::SceneObject& figure = engine->GetScene().Create("Worker");
+    role->SetRenderObject(figure.Add<game::RenderObject>());
+    workerView = &figure;
     role->maxHp = VInt(50);
     role->hp = VInt(10);
     return role;
@@ -75,6 +78,7 @@ class BuildingTest : public stewtest::MainSceneRig {
   static int Held(int id) { return DataMgr::playerBag->GetItemCountWithID(id); }
 
   engine::SceneObject* island = nullptr;
+  engine::SceneObject* workerView = nullptr;
 };
 
 TEST_F(BuildingTest, TheAnalyseJobYieldsOneResultEveryThreeSecondsThenLetsTheWorkerOut) {
@@ -88,7 +92,8 @@ TEST_F(BuildingTest, TheAnalyseJobYieldsOneResultEveryThreeSecondsThenLetsTheWor
 
   lab->AnalyzeWorking(role);
   EXPECT_TRUE(lab->isWorking);
-  EXPECT_FALSE(role->viewObject->ActiveSelf()) << "the worker is inside";
+  EXPECT_TRUE(role->IsWorking);
+  EXPECT_FALSE(workerView->ActiveSelf()) << "the worker is inside";
   EXPECT_EQ(Held(904), 1) << "one crate used up";
   EXPECT_TRUE(view->isWorking);
   EXPECT_TRUE(view->analyzeItem->Object().ActiveSelf()) << "the working picture";
@@ -103,11 +108,12 @@ TEST_F(BuildingTest, TheAnalyseJobYieldsOneResultEveryThreeSecondsThenLetsTheWor
     EXPECT_EQ(Held(101), results) << "after " << wait;
     if (results < 3) {
       EXPECT_TRUE(lab->isWorking);
-      EXPECT_FALSE(role->viewObject->ActiveSelf());
+      EXPECT_FALSE(workerView->ActiveSelf());
     }
   }
   EXPECT_FALSE(lab->isWorking);
-  EXPECT_TRUE(role->viewObject->ActiveSelf()) << "back at the door";
+  EXPECT_FALSE(role->IsWorking);
+  EXPECT_TRUE(workerView->ActiveSelf()) << "back at the door";
   EXPECT_EQ(Lines(log, "解析--------"), 3);
   EXPECT_EQ(Lines(log, "解析获得的id 101"), 3);
   Seconds(1);
@@ -124,12 +130,12 @@ TEST_F(BuildingTest, AnAnalysisWithoutResultsEndsAtOnceAndNothingToAnalyseStarts
   engine::LogCapture log;
   lab->AnalyzeWorking(role);
   EXPECT_FALSE(lab->isWorking);
-  EXPECT_TRUE(role->viewObject->ActiveSelf());
+  EXPECT_TRUE(workerView->ActiveSelf());
 
   DataMgr::playerBag->AddItem(Crate(0), 1);
   lab->AnalyzeWorking(role);
   EXPECT_FALSE(lab->isWorking) << "a crate of no results from an old save cannot hold the worker";
-  EXPECT_TRUE(role->viewObject->ActiveSelf());
+  EXPECT_TRUE(workerView->ActiveSelf());
   EXPECT_EQ(Held(904), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
@@ -141,7 +147,7 @@ TEST_F(BuildingTest, ARestHealsTheWorkerAndPaysAHundredCoinsOnce) {
   engine::LogCapture log;
   hotel->HotelWorking(role);
   EXPECT_EQ(Lines(log, "开始休息--------"), 1);
-  EXPECT_FALSE(role->viewObject->ActiveSelf());
+  EXPECT_FALSE(workerView->ActiveSelf());
   Seconds(9.9f);
   EXPECT_EQ(DataMgr::data->coin, coins);
   EXPECT_EQ(role->hp, VInt(10));
@@ -149,7 +155,7 @@ TEST_F(BuildingTest, ARestHealsTheWorkerAndPaysAHundredCoinsOnce) {
   EXPECT_EQ(Lines(log, "休息结束--------"), 1);
   EXPECT_EQ(role->hp, role->maxHp);
   EXPECT_EQ(DataMgr::data->coin, coins + 100);
-  EXPECT_TRUE(role->viewObject->ActiveSelf());
+  EXPECT_TRUE(workerView->ActiveSelf());
   EXPECT_FALSE(hotel->isWorking);
   Seconds(11);
   EXPECT_EQ(DataMgr::data->coin, coins + 100) << "once";
@@ -166,12 +172,12 @@ TEST_F(BuildingTest, CookingTakesFourSecondsCountsTheRecipeAndPutsTheDishInNoBag
   engine::LogCapture log;
   restaurant->RestaurantWorking(role, recipe);
   EXPECT_EQ(recipe.cookCount, cooked + 1);
-  EXPECT_FALSE(role->viewObject->ActiveSelf());
+  EXPECT_FALSE(workerView->ActiveSelf());
   Seconds(3.9f);
   EXPECT_TRUE(restaurant->isWorking);
   Seconds(0.2f);
   EXPECT_FALSE(restaurant->isWorking);
-  EXPECT_TRUE(role->viewObject->ActiveSelf());
+  EXPECT_TRUE(workerView->ActiveSelf());
   EXPECT_EQ(Lines(log, "开始烹饪--------"), 1);
   EXPECT_EQ(Lines(log, "烹饪结束--------"), 1);
   EXPECT_TRUE(view->getFood->Object().ActiveSelf()) << "the dish pops";
@@ -240,6 +246,7 @@ TEST_F(BuildingTest, TheSellingBoxSellsFromTheWindowThenThrowsOneCoinPerCoin) {
   EXPECT_TRUE(view->isWorking);
   EXPECT_EQ(view->mSellCoinNum, price);
   EXPECT_TRUE(view->item->Object().ActiveSelf());
+  EXPECT_TRUE(box.Find("Bar")->ActiveSelf()) << "the bar shows while the box works";
   EXPECT_EQ(game::UISellingBox::OpenFor(box), nullptr) << "a working box opens nothing";
 
   auto coins = [&] {
@@ -255,6 +262,7 @@ TEST_F(BuildingTest, TheSellingBoxSellsFromTheWindowThenThrowsOneCoinPerCoin) {
   Seconds(5.05f);
   EXPECT_FALSE(view->isWorking);
   EXPECT_FALSE(view->item->Object().ActiveSelf());
+  EXPECT_FALSE(box.Find("Bar")->ActiveSelf());
   Seconds(price * view->creTime + view->jumpDuration + 0.1f);
   const auto thrown = coins();
   ASSERT_EQ(static_cast<int>(thrown.size()), price);
