@@ -293,7 +293,8 @@ struct FrameSettings {
   double ppu = 1;
 };
 
-FrameSettings ReadSettings(const json& entry, const std::string& where, FrameSettings s) {
+FrameSettings ReadSettings(const json& entry, const std::string& where) {
+  FrameSettings s;
   if (!entry.is_object()) throw BakeError(fmt::format("{}: expected an object", where));
   for (const auto& [key, value] : entry.items()) {
     if (key == "pivot") {
@@ -384,15 +385,12 @@ std::vector<std::string> BakeAtlas(const fs::path& folder, const fs::path& outDi
   if (!config.is_object()) throw BakeError(fmt::format("{}: expected an object", configWhere));
   double scale = 1;
   int padding = 2;
-  FrameSettings defaults;  // the atlas's own ppu, for every frame that sets none
   json sprites = json::object();
   for (const auto& [key, value] : config.items()) {
     if (key == "scale" && value.is_number() && value.get<double>() > 0) {
       scale = value.get<double>();
     } else if (key == "padding" && value.is_number_integer() && value.get<int>() >= 0) {
       padding = value.get<int>();
-    } else if (key == "ppu" && value.is_number() && value.get<double>() > 0) {
-      defaults.ppu = value.get<double>();
     } else if (key == "sprites" && value.is_object()) {
       sprites = value;
     } else {
@@ -468,14 +466,13 @@ std::vector<std::string> BakeAtlas(const fs::path& folder, const fs::path& outDi
     }
     if (padding >= 2) Extrude(page, at.x, at.y, image.width, image.height);
 
-    FrameSettings settings = defaults;
+    FrameSettings settings;
     const FrameSource& s = sources[i];
     if (!s.settings.empty() && sprites.contains(s.settings)) {
-      settings =
-          ReadSettings(sprites[s.settings], fmt::format("{}, sprite '{}'", configWhere, s.settings), defaults);
+      settings = ReadSettings(sprites[s.settings], fmt::format("{}, sprite '{}'", configWhere, s.settings));
     }
     if (sprites.contains(s.name) && s.name != s.settings) {
-      settings = ReadSettings(sprites[s.name], fmt::format("{}, sprite '{}'", configWhere, s.name), defaults);
+      settings = ReadSettings(sprites[s.name], fmt::format("{}, sprite '{}'", configWhere, s.name));
     }
     const double k = rendered[i].scale;
     frameIndex[s.name] = {

@@ -246,6 +246,7 @@ TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
   EXPECT_EQ(map.ObjectAt({1, 1, 0}), nullptr);
   engine::SceneObject* drop = scene().Find("Drop");
   ASSERT_TRUE(drop) << "the log pops out";
+  engine::Ref<engine::SceneObject> dropRef(*drop);
 
   map.HandleTileClick({3, 0, 0}, TileType::Sheep);
   Run(1.5f);
@@ -263,7 +264,7 @@ TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
   Run(0.2f);
   EXPECT_FALSE(drop->IsDestroyed());
   Run(0.1f);
-  EXPECT_EQ(scene().Find("Drop"), nullptr);
+  EXPECT_FALSE(dropRef) << "gone";
   EXPECT_EQ(BagCount(2), 1) << "the pickup is a show";
 }
 
