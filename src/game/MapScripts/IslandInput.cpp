@@ -109,7 +109,7 @@ void MapManager::PickupItem(engine::SceneObject& obj) {
                 },
                 0, 0.25f, engine::TweenTarget(*sr));
   }
-  tweens.Scale(obj, 1.1f, 0.2f);
+  tweens.Scale(obj, glm::vec2(obj.LocalScale()) * 1.1f, 0.2f);
   engine::Ref<engine::SceneObject> gone(obj);
   framework::XQ_Tool::DelayTime(0.26f, [gone] {
     if (engine::SceneObject* o = gone.GetOrNull(); o && !o->IsDestroyed()) o->Destroy();
