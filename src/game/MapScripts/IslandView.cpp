@@ -6,8 +6,8 @@
 #include "game/Building/BuildingRender.h"
 #include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
-#include "game/Roles/RoleWindows.h"
 #include "game/RenderLayer/RoleRender.h"
+#include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
 #include "engine/tween/Tweens.h"
 #include "game/UI/UIMazeStart.h"
@@ -60,7 +60,8 @@ UIMazeStart* ShowTitle() {
 void OpenHotel() { framework::UIModule::Instance().PopUpWindow<UISelectRole>(); }
 
 void OpenAnalyze(int buildingUid) {
-  if (auto* window = framework::UIModule::Instance().PopUpWindow<UIAnalyze>()) window->OpenAnalyze(buildingUid);
+  if (auto* window = framework::UIModule::Instance().PopUpWindow<UIAnalyze>())
+    window->OpenAnalyze(buildingUid);
 }
 
 void EnterFight() {

@@ -17,8 +17,8 @@
 #include "game/Building/BuildInfo.h"
 #include "game/Config/ConfigConter.h"
 #include "game/DataMgr/DataMgr.h"
-#include "game/Manager/SceneServices.h"
 #include "game/LogicLayer/RoleLogic.h"
+#include "game/Manager/SceneServices.h"
 #include "game/MapScripts/ResRender.h"
 #include "game/RenderLayer/RoleRender.h"
 
