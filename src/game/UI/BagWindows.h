@@ -128,6 +128,7 @@ class UISellingBox : public framework::WindowBase {
   static constexpr int kColumns = 5;
   static constexpr int kSellColumns = 4;
   static constexpr glm::vec2 kCellStep{140, 140};
+  static constexpr glm::vec2 kSellCellStep{128, 128};
 
   HYUIFrameWork::UISellingBoxDataComponent* dataCompt = nullptr;
   std::vector<BagItem*> ItemList;
