@@ -33,7 +33,8 @@ class IslandPlayTest : public stewtest::GameRig {
   // The names of the island's trees and sheep that show.
   std::set<std::string> Resources() {
     std::set<std::string> out;
-    for (auto& o : host->See()["objects"]) {
+    const engine::Json seen = host->See();
+    for (auto& o : seen["objects"]) {
       std::string path = o["path"];
       auto at = path.rfind('/');
       std::string name = at == std::string::npos ? path : path.substr(at + 1);
@@ -42,7 +43,8 @@ class IslandPlayTest : public stewtest::GameRig {
     return out;
   }
   bool Tappable(const std::string& tail) {
-    for (auto& o : host->See()["objects"]) {
+    const engine::Json seen = host->See();
+    for (auto& o : seen["objects"]) {
       std::string path = o["path"];
       if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
         return o["tappable"].get<bool>();
@@ -59,7 +61,7 @@ TEST_F(IslandPlayTest, TheHouseOpensTheIslandWhereTreesAndSheepFillTheBag) {
   EXPECT_FALSE(Shows("UIMazeStart"));
   EXPECT_TRUE(Tappable("Tree_6_5"));
   EXPECT_TRUE(Tappable("Sheep_5_7"));
-  EXPECT_TRUE(Tappable("MainCity"));
+  EXPECT_TRUE(Tappable("MainCity/Body"));
   EXPECT_TRUE(Tappable("HomeButton"));
 
   ASSERT_TRUE(stewtest::TapOn(*host, "Tree_6_5"));

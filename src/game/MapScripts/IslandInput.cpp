@@ -59,16 +59,7 @@ engine::SceneObject* MapManager::PointerTest(glm::vec2 pixels) {
   const glm::vec3 world = cam->ScreenToWorld(pixels);
   if (engine::BoxCollider* hit = E().Get<engine::Physics>().OverlapPoint(glm::vec2(world), pickupLayer))
     return &hit->Object();
-  // The tree, sheep or building of the cell under the pointer.
-  const glm::ivec3 cell = ScreenToCell(pixels);
-  if (const TileType* kind = m_LandData.Find(cell)) {
-    if (*kind == TileType::Tree || *kind == TileType::Sheep)
-      if (engine::SceneObject* obj = ObjectAt(cell)) return obj;
-    if (IsBuilding(*kind))
-      if (BuildInfo* info = GetBuildInfoAt(cell))
-        if (engine::SceneObject* obj = info->buildingObj.GetOrNull()) return obj;
-  }
-  // Else what is drawn there: the front-most (lowest) of the trees, sheep and buildings.
+  // What is drawn there: the front-most (lowest) of the trees, sheep and buildings.
   engine::SceneObject* best = nullptr;
   float bestY = 0;
   auto consider = [&](engine::SceneObject* obj) {
@@ -81,7 +72,15 @@ engine::SceneObject* MapManager::PointerTest(glm::vec2 pixels) {
   for (const auto& [c, kind] : mCollectResDic) consider(ObjectAt(c));
   for (auto& info : buildList)
     if (info) consider(info->buildingObj.GetOrNull());
-  return best;
+  if (best) return best;
+  // Else the tree, sheep or building of the cell under the pointer.
+  const glm::ivec3 cell = ScreenToCell(pixels);
+  if (const TileType* kind = m_LandData.Find(cell)) {
+    if (*kind == TileType::Tree || *kind == TileType::Sheep) return ObjectAt(cell);
+    if (IsBuilding(*kind))
+      if (BuildInfo* info = GetBuildInfoAt(cell)) return info->buildingObj.GetOrNull();
+  }
+  return nullptr;
 }
 
 void MapManager::DetectPickup() {
@@ -109,7 +108,7 @@ void MapManager::PickupItem(engine::SceneObject& obj) {
                 },
                 0, 0.25f, engine::TweenTarget(*sr));
   }
-  tweens.Scale(obj, 1.1f, 0.2f);
+  tweens.Scale(obj, glm::vec2(obj.LocalScale()) * 1.1f, 0.2f);
   engine::Ref<engine::SceneObject> gone(obj);
   framework::XQ_Tool::DelayTime(0.26f, [gone] {
     if (engine::SceneObject* o = gone.GetOrNull(); o && !o->IsDestroyed()) o->Destroy();
@@ -120,20 +119,16 @@ void MapManager::HandleMouseInput() {
   auto& input = E().Get<engine::Input>();
   if (!input.ButtonPressed(engine::PointerButton::Left)) return;
   const glm::vec2 pixels = input.PointerPosition();
-  glm::ivec3 cell = ScreenToCell(pixels);
-  const TileType* kind = m_LandData.Find(cell);
-  const bool acts = kind && (*kind == TileType::Tree || *kind == TileType::Sheep || IsBuilding(*kind) ||
-                             *kind == TileType::AdvIcon);
-  if (!acts) {
-    // A tall tree or a building drawn over the cells above its own takes the tap there too.
-    if (engine::SceneObject* obj = PointerTest(pixels)) {
-      for (const auto& [c, k] : mCollectResDic)
-        if (ObjectAt(c) == obj) return HandleTileClick(c, k);
-      for (auto& info : buildList)
-        if (info && info->buildingObj.GetOrNull() == obj) return HandleTileClick(info->EntrancePos, info->tileType);
-    }
+  // A tree, sheep or building drawn under the pointer takes the tap (a tall tree over the cells above
+  // its own too); else the cell does.
+  if (engine::SceneObject* obj = PointerTest(pixels)) {
+    for (const auto& [c, k] : mCollectResDic)
+      if (ObjectAt(c) == obj) return HandleTileClick(c, k);
+    for (auto& info : buildList)
+      if (info && info->buildingObj.GetOrNull() == obj) return HandleTileClick(info->EntrancePos, info->tileType);
   }
-  if (kind) HandleTileClick(cell, *kind);
+  const glm::ivec3 cell = ScreenToCell(pixels);
+  if (const TileType* kind = m_LandData.Find(cell)) HandleTileClick(cell, *kind);
 }
 
 void MapManager::HandleTileClick(glm::ivec3 cell, TileType kind) {

@@ -7,7 +7,9 @@
 #include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/Roles/RoleWindows.h"
+#include "game/RenderLayer/RoleRender.h"
 #include "game/UI/BagWindows.h"
+#include "engine/tween/Tweens.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game::IslandView {
@@ -80,7 +82,24 @@ void OpenSellingBox(engine::SceneObject& box) {
   if (auto* window = Windows().PopUpWindow<UISellingBox>()) window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
 }
 
-void SetRoleCell(RoleRender*, glm::ivec3) {}
-void WalkRoleTo(RoleRender*, glm::vec3, MoveDir) {}
+void SetRoleCell(RoleRender* view, glm::ivec3 cell) {
+  if (view) view->curPos = glm::vec3(cell);
+}
+
+void WalkRoleTo(RoleRender* view, glm::vec3 world, MoveDir dir) {
+  if (!view) return;
+  const Direction facing = dir == MoveDir::Forward ? Direction::Forward
+                           : dir == MoveDir::Back  ? Direction::Back
+                           : dir == MoveDir::Left  ? Direction::Left
+                                                   : Direction::Right;
+  engine::Ref<RoleRender> ref(view);
+  view->PlayAnimator(AnName::行走, facing, [ref, facing] {
+    if (ref) ref->PlayAnimator(AnName::待机, facing);
+  });
+  float length = 0.5f;
+  if (auto* list = view->frameList.GetOrNull())
+    if (auto* shown = list->curShowFrame.GetOrNull()) length = shown->播放时长;
+  engine::Engine::Current().Get<engine::Tweens>().Move(view->Object(), glm::vec2(world), length);
+}
 
 }  // namespace game::IslandView

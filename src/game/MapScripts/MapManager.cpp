@@ -18,7 +18,9 @@
 #include "game/Config/ConfigConter.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/Manager/SceneServices.h"
+#include "game/LogicLayer/RoleLogic.h"
 #include "game/MapScripts/ResRender.h"
+#include "game/RenderLayer/RoleRender.h"
 
 namespace game {
 
@@ -52,6 +54,11 @@ const char* KindName(TileType kind) {
     case TileType::SellingBox: return "SellingBox";
   }
   return "?";
+}
+// What stands lower on the island is drawn over what stands behind it: the depth follows the row.
+void DrawInRow(engine::SceneObject& obj, glm::ivec3 cell) {
+  glm::vec3 p = obj.LocalPosition();
+  obj.SetLocalPosition({p.x, p.y, static_cast<float>(cell.y) * 0.01f});
 }
 void Green(const void* who, const std::string& text) {
   framework::DebuggerXQ::LogColor(who, text, framework::LogColor::Green);
@@ -142,6 +149,10 @@ void MapManager::MapRecordBuild(glm::ivec3 position, const BuildConfig* config) 
   auto info = std::make_shared<BuildInfo>(*config);
   if (engine::Tilemap* objects = objectTile.GetOrNull())
     info->buildingObj = engine::Ref<engine::SceneObject>(objects->GetInstantiatedObject(position));
+  if (engine::SceneObject* obj = info->buildingObj.GetOrNull()) {
+    DrawInRow(*obj, position);
+    if (!obj->Get<IslandTap>()) obj->Add<IslandTap>();
+  }
   const int half = config->sizeX / 2;
   for (int x = position.x - half; x <= position.x + half; ++x)
     for (int y = position.y; y <= position.y + config->sizeY - 1; ++y) {
@@ -170,6 +181,7 @@ void MapManager::NameResource(glm::ivec3 cell, TileType kind) {
   if (!obj) return;
   obj->SetName(std::string(kind == TileType::Sheep ? "Sheep_" : "Tree_") + std::to_string(cell.x) + "_" +
                std::to_string(cell.y));
+  DrawInRow(*obj, cell);
   if (auto* res = obj->Get<ResRender>()) res->tileType = kind;
 }
 
@@ -317,6 +329,9 @@ std::optional<glm::ivec3> MapManager::FindEnemyPatrolPoint() {
 
 void MapManager::CreEnemy() {
   if (creEnemyIDList.empty()) return;
+  const int id = framework::XQ_Tool::RangeList(creEnemyIDList);
+  auto role = DataMgr::CreateNewRoleLogic(id, "", 1, 0, 1, RoleTeam::Enemy);
+  if (!role) return;  // the missing record is named
   std::vector<glm::ivec3> free;
   for (glm::ivec3 cell : basePathList)
     if (!rolePosDic.Contains(cell)) free.push_back(cell);
@@ -324,8 +339,14 @@ void MapManager::CreEnemy() {
     framework::DebuggerXQ::LogError(this, "岛上的路都站满了，不能放敌人");
     return;
   }
-  // The role operations come with the role manager; until then the enemy is only drawn a cell.
-  Green(this, "敌人的位置 " + CellText(framework::XQ_Tool::RangeList(free)));
+  const glm::ivec3 cell = framework::XQ_Tool::RangeList(free);
+  engine::SceneObject* parent = GlobalManager::This ? GlobalManager::This->mapTf.GetOrNull() : nullptr;
+  const std::string casten = role->RoleData() ? role->RoleData()->castenName : std::string();
+  RoleRender* view = DataMgr::CreRoleOnIsland(role, casten, parent, cell);
+  if (!view) return;  // the missing template is named
+  if (!DataMgr::AddRoleToRoleDic(role)) return;
+  enemys.emplace_back(view);
+  role->ChangeState(RoleBehavior::巡逻状态);
 }
 
 // ---- grid path search
@@ -402,11 +423,14 @@ bool MapManager::Shown() const { return IsActiveAndEnabled() && built_; }
 void MapManager::WhenCreated() { This = this; }
 
 void MapManager::WhenStarted() {
-  if (engine::Grid* grid = islandGrid.GetOrNull()) {
+  if (built_) {
+    // Built already (by hand, as a test does).
+  } else if (engine::Grid* grid = islandGrid.GetOrNull()) {
     InitGrid(grid->Object());
     DataMgr::RestoreSavedRoles(GlobalManager::This ? GlobalManager::This->mapTf.GetOrNull() : nullptr);
-  } else
+  } else {
     framework::DebuggerXQ::LogError(this, "MapManager 没有岛屿网格 islandGrid");
+  }
   if (!mapCamera)
     if (engine::SceneObject* vc = Owner().Find("VirtualCamera", true))
       mapCamera = engine::Ref<engine::VirtualCamera>(vc->Get<engine::VirtualCamera>());

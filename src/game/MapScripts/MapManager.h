@@ -153,8 +153,8 @@ class MapManager : public engine::Component {
   void AddNodeToList(glm::ivec3 cell, glm::ivec3 goal);
 
   // ---- taps, pickups, keys, camera
-  /// The island object the pointer is on: a drop under it, else the tree, sheep or building of its
-  /// cell, else the tree, sheep or building drawn under it. The tap, the pickup and `see` all ask this.
+  /// The island object the pointer is on: a drop under it, else the front-most tree, sheep or building
+  /// drawn under it, else the tree, sheep or building of its cell. The tap, the pickup and `see` ask this.
   engine::SceneObject* PointerTest(glm::vec2 pixels);
   /// The cell of the grass map under a screen point.
   glm::ivec3 ScreenToCell(glm::vec2 pixels) const;

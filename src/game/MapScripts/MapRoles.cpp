@@ -5,14 +5,10 @@
 #include "framework/Tool/XQ_Tool.h"
 #include "game/MapScripts/IslandView.h"
 #include "game/MapScripts/MapManager.h"
-#if __has_include("game/RenderLayer/RoleRender.h")
 #include "game/RenderLayer/RoleRender.h"
-#define STEW_ROLE_VIEWS 1
-#endif
 
 namespace game {
 
-#ifdef STEW_ROLE_VIEWS
 namespace {
 glm::ivec3 Offset(MoveDir dir) {
   switch (dir) {
@@ -62,11 +58,6 @@ void MapManager::RoleMove(MoveDir dir) {
   rolePosDic = framework::XQ_Tool::DicCopy(roleDic);
 }
 
-#else
-void MapManager::RecordRoleInfo(glm::ivec3, RoleRender*) {}
-void MapManager::RoleDicAdd(glm::ivec3, RoleRender*, glm::ivec3, TileType, TileType) {}
-void MapManager::RoleMove(MoveDir) {}
-#endif
 
 void MapManager::RemoveRoleInfo(glm::ivec3 cell) {
   roleDic.Remove(cell);

@@ -57,7 +57,8 @@ engine::SpriteRef HeadIconSprite(const std::string& castenName) {
 std::string RoleItem::GetOccIcon(RoleOccupation occ) {
   const int n = static_cast<int>(occ);
   if (occ == RoleOccupation::Archer) return "occ_arrow";
-  if (n >= 1 && n <= 7) return "occ_sword";
+  // The recruits of 8 to 13 fight up close as well.
+  if (n >= 1 && n <= 13) return "occ_sword";
   return {};
 }
 

@@ -121,7 +121,7 @@ class RoleItem : public engine::Component {
   /// roles-grid cell (1) gets none.
   void ClickEventInit(int EventType);
   void CleanRoleBtnEvent();
-  /// "occ_arrow" for an archer, "occ_sword" for the other occupations 1 to 7, "" otherwise.
+  /// "occ_arrow" for an archer, "occ_sword" for the other occupations 1 to 13, "" otherwise.
   static std::string GetOccIcon(RoleOccupation occ);
 
   template <class V>

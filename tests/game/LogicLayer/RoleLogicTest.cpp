@@ -257,7 +257,8 @@ TEST_F(RoleTest, RecruitingPaysOnlyForARoleThatIsMadeAndPlacesItOnAFreeLandCell)
   EXPECT_EQ(role->RoleRender()->Object().LocalPosition(), glm::vec3(1.5f, 1.5f, 0));
   EXPECT_EQ(role->RoleRender()->Object().LocalScale().x, 0.0f) << "it grows from nothing";
   Frames(30);
-  EXPECT_NEAR(role->RoleRender()->Object().LocalScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(role->RoleRender()->Object().LocalScale().x, 0.009375f, 1e-6f)
+      << "the size its template gives it";
 
   // No free cell left: refused before paying.
   DataMgr::data->coin = 100;

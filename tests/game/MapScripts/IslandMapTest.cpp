@@ -94,9 +94,14 @@ class IslandMapTest : public ::testing::Test {
     map.InitGrid(gridObj);
     return map;
   }
+  // Frames of 1/60 s, the clips stepped on a logic clock of about 15 steps a second as the game's Init does.
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) game.engine->Frame(1.0 / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+      game.engine->Frame(1.0 / 60);
+      if (++frames % 4 == 0 && framework::FrameController::This) framework::FrameController::This->OnLogicFrameUpdate();
+    }
   }
+  int frames = 0;
   int BagCount(int id) {
     int n = 0;
     for (const auto& stack : game::DataMgr::data->playerBag.Items)
@@ -241,6 +246,7 @@ TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
   EXPECT_EQ(map.ObjectAt({1, 1, 0}), nullptr);
   engine::SceneObject* drop = scene().Find("Drop");
   ASSERT_TRUE(drop) << "the log pops out";
+  engine::Ref<engine::SceneObject> dropRef(*drop);
 
   map.HandleTileClick({3, 0, 0}, TileType::Sheep);
   Run(1.5f);
@@ -258,7 +264,7 @@ TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
   Run(0.2f);
   EXPECT_FALSE(drop->IsDestroyed());
   Run(0.1f);
-  EXPECT_EQ(scene().Find("Drop"), nullptr);
+  EXPECT_FALSE(dropRef) << "gone";
   EXPECT_EQ(BagCount(2), 1) << "the pickup is a show";
 }
 
