@@ -125,7 +125,8 @@ void MapManager::HandleMouseInput() {
     for (const auto& [c, k] : mCollectResDic)
       if (ObjectAt(c) == obj) return HandleTileClick(c, k);
     for (auto& info : buildList)
-      if (info && info->buildingObj.GetOrNull() == obj) return HandleTileClick(info->EntrancePos, info->tileType);
+      if (info && info->buildingObj.GetOrNull() == obj)
+        return HandleTileClick(info->EntrancePos, info->tileType);
   }
   const glm::ivec3 cell = ScreenToCell(pixels);
   if (const TileType* kind = m_LandData.Find(cell)) HandleTileClick(cell, *kind);
@@ -138,8 +139,8 @@ void MapManager::HandleTileClick(glm::ivec3 cell, TileType kind) {
       engine::SceneObject* obj = ObjectAt(cell);
       auto* res = obj ? obj->Get<ResRender>() : nullptr;
       if (!res) {
-        framework::DebuggerXQ::LogError(this, "树或羊没有 ResRender: " + std::to_string(cell.x) + "_" +
-                                                  std::to_string(cell.y));
+        framework::DebuggerXQ::LogError(
+            this, "树或羊没有 ResRender: " + std::to_string(cell.x) + "_" + std::to_string(cell.y));
         return;
       }
       res->Collect(glm::vec3(cell), kind == TileType::Sheep);
@@ -231,17 +232,21 @@ void MapManager::EachLateFrame() {
 
 // ---- the group move
 
-
 void MapManager::RoleSortByDir(MoveDir dir) {
   std::vector<std::pair<glm::ivec3, engine::Ref<RoleRender>>> pairs;
   for (const auto& [cell, view] : rolePosDic) pairs.emplace_back(cell, view);
   auto key = [dir](glm::ivec3 c) -> std::pair<int, int> {
     switch (dir) {
-      case MoveDir::Forward: return {-c.y, c.x};
-      case MoveDir::Back: return {c.y, c.x};
-      case MoveDir::Left: return {c.x, c.y};
-      case MoveDir::Right: return {-c.x, c.y};
-      default: return {0, 0};
+      case MoveDir::Forward:
+        return {-c.y, c.x};
+      case MoveDir::Back:
+        return {c.y, c.x};
+      case MoveDir::Left:
+        return {c.x, c.y};
+      case MoveDir::Right:
+        return {-c.x, c.y};
+      default:
+        return {0, 0};
     }
   };
   std::stable_sort(pairs.begin(), pairs.end(), [&](auto& a, auto& b) { return key(a.first) < key(b.first); });

@@ -1,15 +1,15 @@
 #include "game/MapScripts/IslandView.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Building/BuildingRender.h"
 #include "game/MapScripts/UIIsland.h"
 #include "game/Maze/MazeFightManager.h"
-#include "game/Roles/RoleWindows.h"
 #include "game/RenderLayer/RoleRender.h"
+#include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
-#include "engine/tween/Tweens.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game::IslandView {
@@ -60,7 +60,8 @@ UIMazeStart* ShowTitle() {
 void OpenHotel() { framework::UIModule::Instance().PopUpWindow<UISelectRole>(); }
 
 void OpenAnalyze(int buildingUid) {
-  if (auto* window = framework::UIModule::Instance().PopUpWindow<UIAnalyze>()) window->OpenAnalyze(buildingUid);
+  if (auto* window = framework::UIModule::Instance().PopUpWindow<UIAnalyze>())
+    window->OpenAnalyze(buildingUid);
 }
 
 void EnterFight() {
@@ -79,7 +80,8 @@ void OpenSellingBox(engine::SceneObject& box) {
     return;
   }
   if (render->isWorking) return;
-  if (auto* window = Windows().PopUpWindow<UISellingBox>()) window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
+  if (auto* window = Windows().PopUpWindow<UISellingBox>())
+    window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
 }
 
 void SetRoleCell(RoleRender* view, glm::ivec3 cell) {

@@ -17,8 +17,8 @@
 #include "game/Building/BuildInfo.h"
 #include "game/Config/ConfigConter.h"
 #include "game/DataMgr/DataMgr.h"
-#include "game/Manager/SceneServices.h"
 #include "game/LogicLayer/RoleLogic.h"
+#include "game/Manager/SceneServices.h"
 #include "game/MapScripts/ResRender.h"
 #include "game/RenderLayer/RoleRender.h"
 
@@ -33,25 +33,41 @@ std::string CellText(glm::ivec3 c) {
 }
 bool SameTile(const engine::Tile& a, const engine::Tile& b) { return a.SameAsset(b); }
 glm::ivec3 Truncated(glm::vec3 p) {
-  return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y)), static_cast<int>(std::trunc(p.z))};
+  return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y)),
+          static_cast<int>(std::trunc(p.z))};
 }
 const char* KindName(TileType kind) {
   switch (kind) {
-    case TileType::Water: return "Water";
-    case TileType::BaseGround: return "BaseGround";
-    case TileType::Rock: return "Rock";
-    case TileType::Grass: return "Grass";
-    case TileType::Bridge: return "Bridge";
-    case TileType::Enemy: return "Enemy";
-    case TileType::Friendly: return "Friendly";
-    case TileType::Tree: return "Tree";
-    case TileType::Sheep: return "Sheep";
-    case TileType::AdvIcon: return "AdvIcon";
-    case TileType::Hotel: return "Hotel";
-    case TileType::Analyze: return "Analyze";
-    case TileType::Restaurant: return "Restaurant";
-    case TileType::MainCity: return "MainCity";
-    case TileType::SellingBox: return "SellingBox";
+    case TileType::Water:
+      return "Water";
+    case TileType::BaseGround:
+      return "BaseGround";
+    case TileType::Rock:
+      return "Rock";
+    case TileType::Grass:
+      return "Grass";
+    case TileType::Bridge:
+      return "Bridge";
+    case TileType::Enemy:
+      return "Enemy";
+    case TileType::Friendly:
+      return "Friendly";
+    case TileType::Tree:
+      return "Tree";
+    case TileType::Sheep:
+      return "Sheep";
+    case TileType::AdvIcon:
+      return "AdvIcon";
+    case TileType::Hotel:
+      return "Hotel";
+    case TileType::Analyze:
+      return "Analyze";
+    case TileType::Restaurant:
+      return "Restaurant";
+    case TileType::MainCity:
+      return "MainCity";
+    case TileType::SellingBox:
+      return "SellingBox";
   }
   return "?";
 }
@@ -68,7 +84,8 @@ void Green(const void* who, const std::string& text) {
 // ---- the cell build
 
 void MapManager::InitGrid(engine::SceneObject& parent) {
-  engine::Ref<engine::Tilemap>* slots[] = {&waterTile, &onWaterTile, &baseTile, &grassTile, &pathTile, &objectTile};
+  engine::Ref<engine::Tilemap>* slots[] = {&waterTile, &onWaterTile, &baseTile,
+                                           &grassTile, &pathTile,    &objectTile};
   for (size_t i = 0; i < 6; ++i) {
     engine::Tilemap* map = i < parent.ChildCount() ? parent.Child(i)->Get<engine::Tilemap>() : nullptr;
     if (!map)
@@ -434,7 +451,8 @@ void MapManager::WhenStarted() {
   if (!mapCamera)
     if (engine::SceneObject* vc = Owner().Find("VirtualCamera", true))
       mapCamera = engine::Ref<engine::VirtualCamera>(vc->Get<engine::VirtualCamera>());
-  if (!mainCamera) mainCamera = engine::Ref<engine::Camera>(engine::Engine::Current().Get<engine::Renderer>().MainCamera());
+  if (!mainCamera)
+    mainCamera = engine::Ref<engine::Camera>(engine::Engine::Current().Get<engine::Renderer>().MainCamera());
   creEnemyIDList.push_back(11);
   engine::Ref<MapManager> self(this);
   refill_ = framework::XQ_Tool::DelayTime(

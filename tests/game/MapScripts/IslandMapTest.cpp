@@ -67,7 +67,8 @@ class IslandMapTest : public ::testing::Test {
     game::BuildConfig hotel{"旅馆", TileType::Hotel, 3, 2, Piece("island/Hotel", "Casten/Hotel")};
     map.buildConfigList.push_back(hotel);
     if (withCity)
-      map.buildConfigList.push_back({"主城", TileType::MainCity, 3, 3, Piece("island/MainCity", "Casten/MainCity")});
+      map.buildConfigList.push_back(
+          {"主城", TileType::MainCity, 3, 3, Piece("island/MainCity", "Casten/MainCity")});
     auto& gridObj = scene().Create("IslandGrid", &island);
     gridObj.Add<engine::Grid>().SetCellSize({64, 64, 0});
     const std::vector<std::string>* layers[] = {&base, &base, &base, &grass, &path, &objects};
@@ -79,15 +80,32 @@ class IslandMapTest : public ::testing::Test {
         for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
           glm::ivec3 cell{x, static_cast<int>(rows.size()) - 1 - r, 0};
           switch (rows[r][x]) {
-            case '#': tiles.SetTile(cell, Piece("island/grass_0")); break;
-            case 'g': tiles.SetTile(cell, Piece("island/grass_1")); break;
-            case 'b': tiles.SetTile(cell, Piece("island/path_ew", "", "BaseGround")); break;
-            case '=': tiles.SetTile(cell, Piece("island/bridge_ew")); break;
-            case 'T': tiles.SetTile(cell, map.treeTile); break;
-            case 'S': tiles.SetTile(cell, map.sheepTile); break;
-            case 'H': tiles.SetTile(cell, map.buildConfigList[0].tile); break;
-            case 'M': tiles.SetTile(cell, Piece("island/MainCity", "Casten/MainCity")); break;
-            default: break;
+            case '#':
+              tiles.SetTile(cell, Piece("island/grass_0"));
+              break;
+            case 'g':
+              tiles.SetTile(cell, Piece("island/grass_1"));
+              break;
+            case 'b':
+              tiles.SetTile(cell, Piece("island/path_ew", "", "BaseGround"));
+              break;
+            case '=':
+              tiles.SetTile(cell, Piece("island/bridge_ew"));
+              break;
+            case 'T':
+              tiles.SetTile(cell, map.treeTile);
+              break;
+            case 'S':
+              tiles.SetTile(cell, map.sheepTile);
+              break;
+            case 'H':
+              tiles.SetTile(cell, map.buildConfigList[0].tile);
+              break;
+            case 'M':
+              tiles.SetTile(cell, Piece("island/MainCity", "Casten/MainCity"));
+              break;
+            default:
+              break;
           }
         }
     }
@@ -98,7 +116,8 @@ class IslandMapTest : public ::testing::Test {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
       game.engine->Frame(1.0 / 60);
-      if (++frames % 4 == 0 && framework::FrameController::This) framework::FrameController::This->OnLogicFrameUpdate();
+      if (++frames % 4 == 0 && framework::FrameController::This)
+        framework::FrameController::This->OnLogicFrameUpdate();
     }
   }
   int frames = 0;
@@ -114,19 +133,19 @@ class IslandMapTest : public ::testing::Test {
 
 TEST_F(IslandMapTest, TheCellBuildReadsKindsFootprintsAndRecords) {
   engine::LogCapture log;
-  MapManager& map = Build({"#######", "#######", "#######", "#######"},  // base
-                          {"ggggg g", "ggggggg", "ggggggg", "ggggggg"},  // grass ((5, 3) has none)
-                          {".......", ".......", "...bb=.", "......."},  // path
+  MapManager& map = Build({"#######", "#######", "#######", "#######"},   // base
+                          {"ggggg g", "ggggggg", "ggggggg", "ggggggg"},   // grass ((5, 3) has none)
+                          {".......", ".......", "...bb=.", "......."},   // path
                           {".....T.", "T......", "......S", ".H....."});  // objects
   struct Case {
     glm::ivec3 cell;
     TileType kind;
     bool obstacle;
   } cases[] = {
-      {{0, 0, 0}, TileType::Hotel, true},       {{1, 0, 0}, TileType::Hotel, false},  // the entrance
-      {{2, 1, 0}, TileType::Hotel, true},       {{3, 1, 0}, TileType::BaseGround, false},
-      {{6, 1, 0}, TileType::Sheep, true},       {{5, 1, 0}, TileType::Bridge, false},
-      {{0, 2, 0}, TileType::Tree, true},        {{5, 2, 0}, TileType::Grass, false},
+      {{0, 0, 0}, TileType::Hotel, true}, {{1, 0, 0}, TileType::Hotel, false},  // the entrance
+      {{2, 1, 0}, TileType::Hotel, true}, {{3, 1, 0}, TileType::BaseGround, false},
+      {{6, 1, 0}, TileType::Sheep, true}, {{5, 1, 0}, TileType::Bridge, false},
+      {{0, 2, 0}, TileType::Tree, true},  {{5, 2, 0}, TileType::Grass, false},
       {{5, 3, 0}, TileType::Tree, true},  // a tree on a cell with no grass: known, never collectable
   };
   for (const Case& c : cases) {
