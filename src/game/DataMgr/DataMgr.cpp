@@ -329,6 +329,12 @@ void DataMgr::RestoreSavedRoles(engine::SceneObject* parent) {
     if (record) records.push_back(record);
   for (const auto& record : records) {
     if (GetRole(record->roleID)) continue;  // already live
+    if (record->team != RoleTeam::Self) {
+      // A saved record is always the player's own; another team would make it an island enemy.
+      engine::Log::Error("saved role " + std::to_string(record->roleID) +
+                         " is not of the player's team; taken as one");
+      record->team = RoleTeam::Self;
+    }
     auto role = CreateRoleLogicWithData(record);
     if (!AddRoleToRoleDic(role)) continue;
     if (!dicHero.Contains(record->roleID))

@@ -96,14 +96,14 @@ void LogicActor::PatrolUpdate() {
 }
 
 void LogicActor::CollectResUpdate() {
+  if (mOnHandling) return;  // carrying: the walk's arrival delivers
   engine::SceneObject* object = mCollectObjData.second.GetOrNull();
   if (!object) {
     mOnCollect = false;
-    mOnHandling = false;
     ChangeState(RoleBehavior::悠闲状态);
     return;
   }
-  if (mOnCollect || mOnHandling) return;
+  if (mOnCollect) return;
   RoleRender* view = View();
   ResRender* res = object->Get<ResRender>();
   if (!view || !res) {
@@ -114,10 +114,10 @@ void LogicActor::CollectResUpdate() {
   std::weak_ptr<LogicActor> self = weak_from_this();
   engine::Ref<ResRender> resRef(*res);
   engine::Ref<RoleRender> viewRef(*view);
-  view->PlayAnimator(AnName::攻击, Direction::Right, [viewRef] {
-    if (RoleRender* v = viewRef.GetOrNull()) v->PlayAnimator(AnName::待机, Direction::Right);
-  });
-  auto hurt = [self, resRef] {
+  auto fired = std::make_shared<bool>(false);
+  auto hurt = [self, resRef, fired] {
+    if (*fired) return;
+    *fired = true;
     ResRender* r = resRef.GetOrNull();
     if (!r) {
       if (auto actor = self.lock()) actor->mOnCollect = false;
@@ -127,6 +127,11 @@ void LogicActor::CollectResUpdate() {
       if (auto actor = self.lock()) actor->FinishCollect();
     });
   };
+  // The blow lands on the swing's fourth pose; a swing too short for it lands at its end.
+  view->PlayAnimator(AnName::攻击, Direction::Right, [viewRef, hurt] {
+    hurt();
+    if (RoleRender* v = viewRef.GetOrNull()) v->PlayAnimator(AnName::待机, Direction::Right);
+  });
   if (framework::FrameList* clips =
           view->frameList ? view->frameList.GetOrNull() : view->Object().Get<framework::FrameList>())
     clips->SetFrameEvent(3, hurt, 1);

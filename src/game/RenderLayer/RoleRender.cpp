@@ -1,5 +1,7 @@
 #include "game/RenderLayer/RoleRender.h"
 
+#include <algorithm>
+
 #include "engine/assets/Catalogue.h"
 #include "engine/render/Atlases.h"
 #include "engine/scene/ComponentTypes.h"
@@ -57,6 +59,13 @@ void RoleRender::SetFrameList(const std::string& frameName, bool needRefresh) {
   list->Init(*set, needRefresh);
 }
 
+void RoleRender::HpRefresh(float value) {
+  hpFill_ = value;
+  RenderObject::HpRefresh(value);
+  if (auto* sprite = hpFillSprite_.GetOrNull())
+    sprite->InstanceMaterial().SetFloat("_FillAmount", std::clamp(value, 0.0f, 1.0f));
+}
+
 void RoleRender::CurAnimatorAddComplete(Callback callback) {
   framework::FrameList* list = frameList.GetOrNull();
   if (!list) list = Object().Get<framework::FrameList>();
@@ -81,11 +90,16 @@ void RoleRender::MakeHpBar() {
   engine::SceneObject& bar = engine::Instantiate(*source, parent);
   bar.SetName(Object().Name() + "_HP");
   hpBar_ = engine::Ref<engine::SceneObject>(bar);
+  // The island bar is two sprites, its fill drawn by the fill shader; an interface bar is an image.
   engine::SceneObject* fillObject = bar.FindDeep("Fill");
-  engine::Image* fill =
-      fillObject ? fillObject->Get<engine::Image>() : bar.GetInChildren<engine::Image>(true);
-  if (!fill) framework::DebuggerXQ::LogError(this, "血条模板没有图片:" + RoleManager::Instance().HPCasten);
-  if (fill) hpProgress = engine::Ref<engine::Image>(fill);
+  if (auto* sprite = fillObject ? fillObject->Get<engine::SpriteRenderer>() : nullptr)
+    hpFillSprite_ = engine::Ref<engine::SpriteRenderer>(*sprite);
+  else if (auto* image =
+               fillObject ? fillObject->Get<engine::Image>() : bar.GetInChildren<engine::Image>(true))
+    hpProgress = engine::Ref<engine::Image>(*image);
+  else
+    framework::DebuggerXQ::LogError(this, "血条模板没有填充:" + RoleManager::Instance().HPCasten);
+  HpRefresh(hpFill_);
   bar.SetActive(false);
 }
 

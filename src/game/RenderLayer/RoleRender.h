@@ -20,7 +20,7 @@ class RoleRender : public RenderObject {
   /// Nothing uses it.
   engine::Ref<engine::SceneObject> effectTf;
   /// Where the HP bar floats, from the view's world position.
-  glm::vec3 hpOffset{0, 90, 0};
+  glm::vec3 hpOffset{0, 100, 0};
 
   std::shared_ptr<game::RoleLogic> RoleLogic() const { return roleLogic_.lock(); }
 
@@ -41,6 +41,10 @@ class RoleRender : public RenderObject {
   /// The bar goes with the view.
   void WhenDestroyed() override;
 
+  /// The bar's fill: its interface image, or the island bar's fill sprite.
+  void HpRefresh(float value) override;
+  /// The fill last set, 1 at start.
+  float HpFill() const { return hpFill_; }
   /// The bar's object, when it has one.
   engine::SceneObject* HpBarObject() const { return hpBar_.GetOrNull(); }
 
@@ -56,6 +60,8 @@ class RoleRender : public RenderObject {
 
   std::weak_ptr<game::RoleLogic> roleLogic_;
   engine::Ref<engine::SceneObject> clipSet_, hpBar_;
+  engine::Ref<engine::SpriteRenderer> hpFillSprite_;
+  float hpFill_ = 1;
   bool barTried_ = false;
 };
 

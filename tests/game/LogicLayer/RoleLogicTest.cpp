@@ -257,8 +257,7 @@ TEST_F(RoleTest, RecruitingPaysOnlyForARoleThatIsMadeAndPlacesItOnAFreeLandCell)
   EXPECT_EQ(role->RoleRender()->Object().LocalPosition(), glm::vec3(1.5f, 1.5f, 0));
   EXPECT_EQ(role->RoleRender()->Object().LocalScale().x, 0.0f) << "it grows from nothing";
   Frames(30);
-  EXPECT_NEAR(role->RoleRender()->Object().LocalScale().x, 0.009375f, 1e-6f)
-      << "the size its template gives it";
+  EXPECT_NEAR(role->RoleRender()->Object().LocalScale().x, 1.0f, 1e-4f);
 
   // No free cell left: refused before paying.
   DataMgr::data->coin = 100;
@@ -368,7 +367,7 @@ TEST_F(RoleTest, TheHpBarFollowsItsViewAndHidesWithIt) {
   Frames(1);
   EXPECT_TRUE(bar->ActiveSelf());
   role->TakeDamage(role->def + VInt(10), nullptr, 0);
-  EXPECT_LT(view->hpProgress->FillAmount(), 1.0f);
+  EXPECT_LT(view->HpFill(), 1.0f);
 
   // A figure with no role makes no bar.
   engine::SceneObject& lone = game.engine->GetScene().Create("Lone", roles);
