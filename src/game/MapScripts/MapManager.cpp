@@ -308,12 +308,12 @@ std::optional<glm::ivec3> MapManager::FindEmptyLand(const std::vector<glm::ivec3
     if (kind && *kind != TileType::Grass) continue;
     if (roleDic.Contains(cell)) continue;
     if (objectTile && objectTile->HasTile(cell)) continue;
-    // Not on the coast: every side of the cell is island.
-    if (!m_LandData.Contains(cell + glm::ivec3(1, 0, 0)) ||
-        !m_LandData.Contains(cell - glm::ivec3(1, 0, 0)) ||
-        !m_LandData.Contains(cell + glm::ivec3(0, 1, 0)) || !m_LandData.Contains(cell - glm::ivec3(0, 1, 0)))
-      continue;
-    free.push_back(cell);
+    // Not on the coast (every side of the cell is island), and not against another tree or sheep.
+    bool apart = true;
+    for (glm::ivec3 side :
+         {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, -1, 0)})
+      apart = apart && m_LandData.Contains(cell + side) && !mCollectResDic.Contains(cell + side);
+    if (apart) free.push_back(cell);
   }
   if (free.empty()) {
     framework::DebuggerXQ::LogError(this, "岛上没有空地了");

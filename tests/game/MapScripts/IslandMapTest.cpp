@@ -205,9 +205,9 @@ TEST_F(IslandMapTest, ASavedBuildingKeepsItsRecordAndAKindWithoutConfigIsSkipped
 }
 
 TEST_F(IslandMapTest, RefillAddsTwoTreesAndTwoSheepBelowThirtyOnFreeLand) {
-  std::vector<std::string> land(10, std::string(10, '#')), grass(10, std::string(10, 'g')),
-      none(10, std::string(10, '.')), objects = none;
-  objects[9][0] = 'H';  // a hotel in the bottom left corner: its cells are never drawn
+  std::vector<std::string> land(16, std::string(16, '#')), grass(16, std::string(16, 'g')),
+      none(16, std::string(16, '.')), objects = none;
+  objects[15][0] = 'H';  // a hotel in the bottom left corner: its cells are never drawn
   MapManager& map = Build(land, grass, none, objects);
   struct Case {
     int standing, after;
@@ -224,6 +224,8 @@ TEST_F(IslandMapTest, RefillAddsTwoTreesAndTwoSheepBelowThirtyOnFreeLand) {
       EXPECT_EQ(map.m_LandData.At(cell), kind);
       EXPECT_EQ(map.GetBuildInfoAt(cell), nullptr) << "never on the hotel";
       ASSERT_TRUE(map.ObjectAt(cell)) << "its object stands there";
+      EXPECT_FALSE(map.mCollectResDic.Contains(cell + glm::ivec3(1, 0, 0))) << "none side by side";
+      EXPECT_FALSE(map.mCollectResDic.Contains(cell + glm::ivec3(0, 1, 0)));
       sheep += kind == TileType::Sheep;
     }
     EXPECT_EQ(sheep, (c.after - c.standing) / 2) << "two trees and two sheep a refill";
@@ -234,8 +236,9 @@ TEST_F(IslandMapTest, DrawsTakeOnlyFreeInlandCellsAndSayWhenThereAreNone) {
   MapManager& map = Build({"#####", "#####", "#####", "#####"}, {"ggggg", "ggggg", "ggggg", "ggggg"},
                           {".....", ".....", ".....", "bbbbb"}, {".....", ".T...", ".....", "....."});
   map.RecordRoleInfo({2, 2, 0}, nullptr);
-  // Inland: x 1..3, y 1..2; the tree at (1, 2) and the role at (2, 2) leave four.
-  const std::vector<glm::ivec3> free = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
+  // Inland: x 1..3, y 1..2; the tree at (1, 2), the cell against it below and the role at (2, 2)
+  // leave three.
+  const std::vector<glm::ivec3> free = {{2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
   std::set<std::pair<int, int>> seen;
   for (int i = 0; i < 80; ++i) {
     auto cell = map.FindEmptyLand(map.landDataList);
@@ -243,7 +246,7 @@ TEST_F(IslandMapTest, DrawsTakeOnlyFreeInlandCellsAndSayWhenThereAreNone) {
     EXPECT_NE(std::find(free.begin(), free.end(), *cell), free.end()) << cell->x << "," << cell->y;
     seen.insert({cell->x, cell->y});
   }
-  EXPECT_EQ(seen.size(), 4u) << "each free cell is drawn";
+  EXPECT_EQ(seen.size(), 3u) << "each free cell is drawn";
   EXPECT_EQ(map.FindEnemyPatrolPoint()->y, 0) << "enemies patrol the path";
   for (glm::ivec3 c : free) map.SetCell(c, TileType::Tree);
   engine::LogCapture log;
