@@ -89,7 +89,8 @@ std::vector<glm::ivec3> HashedBfs(const std::unordered_set<glm::ivec3, CellHash>
     glm::ivec3 c = open.front();
     open.pop_front();
     if (c == goal) break;
-    for (glm::ivec3 d : {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, -1, 0)}) {
+    for (glm::ivec3 d :
+         {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, -1, 0)}) {
       glm::ivec3 n = c + d;
       if (!known.count(n) || from.count(n)) continue;
       if (!walkable.count(n) && n != goal) continue;

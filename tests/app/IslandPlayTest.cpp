@@ -8,7 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "framework/Runtime/Core/UIModule.h"
 #include "game/DataMgr/DataMgr.h"
+#include "game/Map/MapManager.h"
+#include "game/Map/UIMap.h"
 #include "game/MapScripts/MapManager.h"
 #include "support/GameRig.h"
 #include "support/HostTaps.h"
@@ -61,7 +64,7 @@ TEST_F(IslandPlayTest, TheHouseOpensTheIslandWhereTreesAndSheepFillTheBag) {
   EXPECT_FALSE(Shows("UIMazeStart"));
   EXPECT_TRUE(Tappable("Tree_6_5"));
   EXPECT_TRUE(Tappable("Sheep_5_7"));
-  EXPECT_TRUE(Tappable("MainCity/Body"));
+  EXPECT_TRUE(Tappable("MainCity"));
   EXPECT_TRUE(Tappable("HomeButton"));
 
   ASSERT_TRUE(stewtest::TapOn(*host, "Tree_6_5"));
@@ -107,6 +110,16 @@ TEST_F(IslandPlayTest, HomeAndTheMainBuildingLeadAwayAndARestartRegrowsTheMap) {
   EXPECT_FALSE(Shows("UIIsland"));
   const auto uids = game::DataMgr::data->buildDic.Size();
   EXPECT_EQ(uids, 5u);
+  // Leaving the maze (离开迷宫, on the map a won fight returns to) goes home to the title, not back to the
+  // island.
+  ASSERT_TRUE(framework::UIModule::Instance().PopUpWindow<game::UIMap>());
+  auto maps = host->GetEngine().GetScene().FindComponents<game::Map::MapManager>(true);
+  ASSERT_EQ(maps.size(), 1u);
+  maps[0]->ExitMap();
+  Run(1);
+  EXPECT_TRUE(Shows("UIMazeStart"));
+  EXPECT_FALSE(Shows("UIIsland"));
+  EXPECT_FALSE(Shows("UIMazeFightWindow"));
 
   // A new launch on the same folder: the chopped tree stands again, the buildings keep their records.
   host->Quit();

@@ -8,7 +8,7 @@ namespace {
 
 std::array<std::string, Layers::kCount>& Table() {
   static std::array<std::string, Layers::kCount> names = {
-      "Default", "",       "Water",  "Wall", "Player", "Pet",      "Enemy",
+      "Default", "",       "Water", "Wall", "Player",  "Pet",      "Enemy",
       "Ground",  "Tilled", "Grass", "Item", "Trigger", "Interface"};
   return names;
 }

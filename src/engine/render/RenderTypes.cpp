@@ -14,8 +14,6 @@ void RegisterRenderTypes() {
   ComponentTypes::Register<Camera>();
   ComponentTypes::Register<CameraFollow>();
   ComponentTypes::Register<Grid>();
-  // The game has a Grid of its own (a backpack cell); scenes name the tile-map grid "TileGrid".
-  ComponentTypes::RegisterAs<Grid>("TileGrid");
   ComponentTypes::Register<Tilemap>();
   ComponentTypes::Register<TilemapRenderer>();
   ComponentTypes::Register<SpriteRenderer>();

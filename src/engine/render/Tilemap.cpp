@@ -62,7 +62,8 @@ void Tilemap::MakeObject(glm::ivec3 cell, const Tile& tile) {
   try {
     tmpl = Engine::Current().Get<Catalogue>().Load<Template>(tile.gameObject).WaitForCompletion();
   } catch (const std::exception& e) {
-    Log::Error("tile map " + Object().Name() + ": no template \"" + tile.gameObject + "\" (" + e.what() + ")");
+    Log::Error("tile map " + Object().Name() + ": no template \"" + tile.gameObject + "\" (" + e.what() +
+               ")");
     return;
   }
   if (!tmpl) {
@@ -75,8 +76,8 @@ void Tilemap::MakeObject(glm::ivec3 cell, const Tile& tile) {
     made.SetLocalPosition(grid ? grid->CellCenterLocal(cell) : glm::vec3(cell));
     objects_[cell] = Ref<SceneObject>(&made);
   } catch (const std::exception& e) {
-    Log::Error("tile map " + Object().Name() + ": template \"" + tile.gameObject + "\" cannot be built: " +
-               e.what());
+    Log::Error("tile map " + Object().Name() + ": template \"" + tile.gameObject +
+               "\" cannot be built: " + e.what());
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in camera that a real camera follows: while it is live, the camera it drives takes its (x, y)
 // position, its ortho size and its background (when it sets one) every late frame; when it stops being
-// live the camera gets back what it had before. So a screen can move and zoom its own view without touching the
-// camera the other screens keep.
+// live the camera gets back what it had before. So a screen can move and zoom its own view without touching
+// the camera the other screens keep.
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -24,11 +24,6 @@ class ComponentTypes {
     Register(T::kTypeName,
              Entry{[] { return std::make_unique<T>(); }, HookMaskOf<T>(), ExecutionOrderOf<T>()});
   }
-  /// Registers T under a second name as well (for a type whose own name another type also uses).
-  template <class T>
-  static void RegisterAs(std::string_view name) {
-    Register(name, Entry{[] { return std::make_unique<T>(); }, HookMaskOf<T>(), ExecutionOrderOf<T>()});
-  }
   static void Register(std::string_view name, Entry entry);
   /// Null when unknown.
   static const Entry* Find(std::string_view name);

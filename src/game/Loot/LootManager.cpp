@@ -136,7 +136,8 @@ engine::SceneObject* LootManager::CreateFrameItem(const std::string& id, glm::ve
   return Place("FrameItem", id, point);
 }
 
-std::vector<engine::SceneObject*> LootManager::CreateLoot(const std::vector<std::string>& ids, glm::vec3 point) {
+std::vector<engine::SceneObject*> LootManager::CreateLoot(const std::vector<std::string>& ids,
+                                                          glm::vec3 point) {
   std::vector<engine::SceneObject*> out;
   for (const std::string& id : ids) {
     engine::SceneObject* obj = Place("FallItem", id, point);
@@ -149,15 +150,16 @@ std::vector<engine::SceneObject*> LootManager::CreateLoot(const std::vector<std:
   return out;
 }
 
-std::vector<engine::SceneObject*> LootManager::CreateItems(const std::vector<std::string>& ids, glm::vec3 point) {
+std::vector<engine::SceneObject*> LootManager::CreateItems(const std::vector<std::string>& ids,
+                                                           glm::vec3 point) {
   std::vector<engine::SceneObject*> out;
   for (const std::string& id : ids)
     if (engine::SceneObject* obj = CreateItem(id, point, true)) out.push_back(obj);
   return out;
 }
 
-std::shared_ptr<Item> LootManager::CreateItemBezier(int itemID, glm::vec3 start, glm::vec3 height, glm::vec3 end,
-                                                    engine::SceneObject* parent) {
+std::shared_ptr<Item> LootManager::CreateItemBezier(int itemID, glm::vec3 start, glm::vec3 height,
+                                                    glm::vec3 end, engine::SceneObject* parent) {
   auto config = ConfigConter::LoadItemConfig(itemID);
   if (!config) {
     framework::DebuggerXQ::LogError(this, "没有物品的配置: " + std::to_string(itemID));
@@ -184,7 +186,8 @@ void LootManager::EachFrame() {
   engine::SceneObject* obj = t1.GetOrNull();
   if (!obj) return;
   time += E().GetClock().FrameTime();
-  glm::vec2 p = framework::XQ_Tool::Bezier(time / 0.8f, glm::vec2(startPos), glm::vec2(heightPos), glm::vec2(endPos));
+  glm::vec2 p =
+      framework::XQ_Tool::Bezier(time / 0.8f, glm::vec2(startPos), glm::vec2(heightPos), glm::vec2(endPos));
   obj->SetLocalPosition({p.x, p.y, obj->LocalPosition().z});
   if (time >= 0.8f) {
     t1 = nullptr;
@@ -200,7 +203,8 @@ void LootManager::WhenDestroyed() {
 // ---- drop views
 
 void XQ_Item::WhenCreated() {
-  if (!spriteRenderer) spriteRenderer = engine::Ref<engine::SpriteRenderer>(Object().Get<engine::SpriteRenderer>());
+  if (!spriteRenderer)
+    spriteRenderer = engine::Ref<engine::SpriteRenderer>(Object().Get<engine::SpriteRenderer>());
   if (!coll) coll = engine::Ref<engine::BoxCollider>(Object().Get<engine::BoxCollider>());
 }
 

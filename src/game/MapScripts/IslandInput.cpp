@@ -59,16 +59,7 @@ engine::SceneObject* MapManager::PointerTest(glm::vec2 pixels) {
   const glm::vec3 world = cam->ScreenToWorld(pixels);
   if (engine::BoxCollider* hit = E().Get<engine::Physics>().OverlapPoint(glm::vec2(world), pickupLayer))
     return &hit->Object();
-  // The tree, sheep or building of the cell under the pointer.
-  const glm::ivec3 cell = ScreenToCell(pixels);
-  if (const TileType* kind = m_LandData.Find(cell)) {
-    if (*kind == TileType::Tree || *kind == TileType::Sheep)
-      if (engine::SceneObject* obj = ObjectAt(cell)) return obj;
-    if (IsBuilding(*kind))
-      if (BuildInfo* info = GetBuildInfoAt(cell))
-        if (engine::SceneObject* obj = info->buildingObj.GetOrNull()) return obj;
-  }
-  // Else what is drawn there: the front-most (lowest) of the trees, sheep and buildings.
+  // What is drawn there: the front-most (lowest) of the trees, sheep and buildings.
   engine::SceneObject* best = nullptr;
   float bestY = 0;
   auto consider = [&](engine::SceneObject* obj) {
@@ -81,7 +72,15 @@ engine::SceneObject* MapManager::PointerTest(glm::vec2 pixels) {
   for (const auto& [c, kind] : mCollectResDic) consider(ObjectAt(c));
   for (auto& info : buildList)
     if (info) consider(info->buildingObj.GetOrNull());
-  return best;
+  if (best) return best;
+  // Else the tree, sheep or building of the cell under the pointer.
+  const glm::ivec3 cell = ScreenToCell(pixels);
+  if (const TileType* kind = m_LandData.Find(cell)) {
+    if (*kind == TileType::Tree || *kind == TileType::Sheep) return ObjectAt(cell);
+    if (IsBuilding(*kind))
+      if (BuildInfo* info = GetBuildInfoAt(cell)) return info->buildingObj.GetOrNull();
+  }
+  return nullptr;
 }
 
 void MapManager::DetectPickup() {
@@ -120,20 +119,17 @@ void MapManager::HandleMouseInput() {
   auto& input = E().Get<engine::Input>();
   if (!input.ButtonPressed(engine::PointerButton::Left)) return;
   const glm::vec2 pixels = input.PointerPosition();
-  glm::ivec3 cell = ScreenToCell(pixels);
-  const TileType* kind = m_LandData.Find(cell);
-  const bool acts = kind && (*kind == TileType::Tree || *kind == TileType::Sheep || IsBuilding(*kind) ||
-                             *kind == TileType::AdvIcon);
-  if (!acts) {
-    // A tall tree or a building drawn over the cells above its own takes the tap there too.
-    if (engine::SceneObject* obj = PointerTest(pixels)) {
-      for (const auto& [c, k] : mCollectResDic)
-        if (ObjectAt(c) == obj) return HandleTileClick(c, k);
-      for (auto& info : buildList)
-        if (info && info->buildingObj.GetOrNull() == obj) return HandleTileClick(info->EntrancePos, info->tileType);
-    }
+  // A tree, sheep or building drawn under the pointer takes the tap (a tall tree over the cells above
+  // its own too); else the cell does.
+  if (engine::SceneObject* obj = PointerTest(pixels)) {
+    for (const auto& [c, k] : mCollectResDic)
+      if (ObjectAt(c) == obj) return HandleTileClick(c, k);
+    for (auto& info : buildList)
+      if (info && info->buildingObj.GetOrNull() == obj)
+        return HandleTileClick(info->EntrancePos, info->tileType);
   }
-  if (kind) HandleTileClick(cell, *kind);
+  const glm::ivec3 cell = ScreenToCell(pixels);
+  if (const TileType* kind = m_LandData.Find(cell)) HandleTileClick(cell, *kind);
 }
 
 void MapManager::HandleTileClick(glm::ivec3 cell, TileType kind) {
@@ -143,8 +139,8 @@ void MapManager::HandleTileClick(glm::ivec3 cell, TileType kind) {
       engine::SceneObject* obj = ObjectAt(cell);
       auto* res = obj ? obj->Get<ResRender>() : nullptr;
       if (!res) {
-        framework::DebuggerXQ::LogError(this, "树或羊没有 ResRender: " + std::to_string(cell.x) + "_" +
-                                                  std::to_string(cell.y));
+        framework::DebuggerXQ::LogError(
+            this, "树或羊没有 ResRender: " + std::to_string(cell.x) + "_" + std::to_string(cell.y));
         return;
       }
       res->Collect(glm::vec3(cell), kind == TileType::Sheep);
@@ -236,17 +232,21 @@ void MapManager::EachLateFrame() {
 
 // ---- the group move
 
-
 void MapManager::RoleSortByDir(MoveDir dir) {
   std::vector<std::pair<glm::ivec3, engine::Ref<RoleRender>>> pairs;
   for (const auto& [cell, view] : rolePosDic) pairs.emplace_back(cell, view);
   auto key = [dir](glm::ivec3 c) -> std::pair<int, int> {
     switch (dir) {
-      case MoveDir::Forward: return {-c.y, c.x};
-      case MoveDir::Back: return {c.y, c.x};
-      case MoveDir::Left: return {c.x, c.y};
-      case MoveDir::Right: return {-c.x, c.y};
-      default: return {0, 0};
+      case MoveDir::Forward:
+        return {-c.y, c.x};
+      case MoveDir::Back:
+        return {c.y, c.x};
+      case MoveDir::Left:
+        return {c.x, c.y};
+      case MoveDir::Right:
+        return {-c.x, c.y};
+      default:
+        return {0, 0};
     }
   };
   std::stable_sort(pairs.begin(), pairs.end(), [&](auto& a, auto& b) { return key(a.first) < key(b.first); });

@@ -1,6 +1,7 @@
 #include "game/MapScripts/IslandView.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "game/Building/BuildingRender.h"
@@ -9,7 +10,6 @@
 #include "game/RenderLayer/RoleRender.h"
 #include "game/Roles/RoleWindows.h"
 #include "game/UI/BagWindows.h"
-#include "engine/tween/Tweens.h"
 #include "game/UI/UIMazeStart.h"
 
 namespace game::IslandView {
@@ -80,7 +80,8 @@ void OpenSellingBox(engine::SceneObject& box) {
     return;
   }
   if (render->isWorking) return;
-  if (auto* window = Windows().PopUpWindow<UISellingBox>()) window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
+  if (auto* window = Windows().PopUpWindow<UISellingBox>())
+    window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
 }
 
 void SetRoleCell(RoleRender* view, glm::ivec3 cell) {

@@ -33,25 +33,41 @@ std::string CellText(glm::ivec3 c) {
 }
 bool SameTile(const engine::Tile& a, const engine::Tile& b) { return a.SameAsset(b); }
 glm::ivec3 Truncated(glm::vec3 p) {
-  return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y)), static_cast<int>(std::trunc(p.z))};
+  return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y)),
+          static_cast<int>(std::trunc(p.z))};
 }
 const char* KindName(TileType kind) {
   switch (kind) {
-    case TileType::Water: return "Water";
-    case TileType::BaseGround: return "BaseGround";
-    case TileType::Rock: return "Rock";
-    case TileType::Grass: return "Grass";
-    case TileType::Bridge: return "Bridge";
-    case TileType::Enemy: return "Enemy";
-    case TileType::Friendly: return "Friendly";
-    case TileType::Tree: return "Tree";
-    case TileType::Sheep: return "Sheep";
-    case TileType::AdvIcon: return "AdvIcon";
-    case TileType::Hotel: return "Hotel";
-    case TileType::Analyze: return "Analyze";
-    case TileType::Restaurant: return "Restaurant";
-    case TileType::MainCity: return "MainCity";
-    case TileType::SellingBox: return "SellingBox";
+    case TileType::Water:
+      return "Water";
+    case TileType::BaseGround:
+      return "BaseGround";
+    case TileType::Rock:
+      return "Rock";
+    case TileType::Grass:
+      return "Grass";
+    case TileType::Bridge:
+      return "Bridge";
+    case TileType::Enemy:
+      return "Enemy";
+    case TileType::Friendly:
+      return "Friendly";
+    case TileType::Tree:
+      return "Tree";
+    case TileType::Sheep:
+      return "Sheep";
+    case TileType::AdvIcon:
+      return "AdvIcon";
+    case TileType::Hotel:
+      return "Hotel";
+    case TileType::Analyze:
+      return "Analyze";
+    case TileType::Restaurant:
+      return "Restaurant";
+    case TileType::MainCity:
+      return "MainCity";
+    case TileType::SellingBox:
+      return "SellingBox";
   }
   return "?";
 }
@@ -68,7 +84,8 @@ void Green(const void* who, const std::string& text) {
 // ---- the cell build
 
 void MapManager::InitGrid(engine::SceneObject& parent) {
-  engine::Ref<engine::Tilemap>* slots[] = {&waterTile, &onWaterTile, &baseTile, &grassTile, &pathTile, &objectTile};
+  engine::Ref<engine::Tilemap>* slots[] = {&waterTile, &onWaterTile, &baseTile,
+                                           &grassTile, &pathTile,    &objectTile};
   for (size_t i = 0; i < 6; ++i) {
     engine::Tilemap* map = i < parent.ChildCount() ? parent.Child(i)->Get<engine::Tilemap>() : nullptr;
     if (!map)
@@ -246,7 +263,8 @@ std::pair<glm::ivec3, engine::SceneObject*> MapManager::GetCollectRes() {
 
 void MapManager::CreateResource(TileType kind) {
   if (kind == TileType::AdvIcon) {
-    framework::DebuggerXQ::LogError(this, "冒险管理器不在场景中，不能创建冒险");
+    // Adventures come later: until their service is in the scene the key only says so.
+    Green(this, "冒险管理器不在场景中，不能创建冒险");
     return;
   }
   if (kind != TileType::Tree && kind != TileType::Sheep) return;
@@ -271,7 +289,7 @@ void MapManager::Refill() {
 }
 
 void MapManager::CreateResourceWithPos(TileType kind, glm::vec3, int) {
-  if (kind == TileType::AdvIcon) framework::DebuggerXQ::LogError(this, "冒险管理器不在场景中，不能创建冒险");
+  if (kind == TileType::AdvIcon) Green(this, "冒险管理器不在场景中，不能创建冒险");
 }
 
 void MapManager::DelResourceWithPos(TileType kind, glm::vec3 position) {
@@ -290,7 +308,12 @@ std::optional<glm::ivec3> MapManager::FindEmptyLand(const std::vector<glm::ivec3
     if (kind && *kind != TileType::Grass) continue;
     if (roleDic.Contains(cell)) continue;
     if (objectTile && objectTile->HasTile(cell)) continue;
-    free.push_back(cell);
+    // Not on the coast (every side of the cell is island), and not against another tree or sheep.
+    bool apart = true;
+    for (glm::ivec3 side :
+         {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, -1, 0)})
+      apart = apart && m_LandData.Contains(cell + side) && !mCollectResDic.Contains(cell + side);
+    if (apart) free.push_back(cell);
   }
   if (free.empty()) {
     framework::DebuggerXQ::LogError(this, "岛上没有空地了");
@@ -434,7 +457,8 @@ void MapManager::WhenStarted() {
   if (!mapCamera)
     if (engine::SceneObject* vc = Owner().Find("VirtualCamera", true))
       mapCamera = engine::Ref<engine::VirtualCamera>(vc->Get<engine::VirtualCamera>());
-  if (!mainCamera) mainCamera = engine::Ref<engine::Camera>(engine::Engine::Current().Get<engine::Renderer>().MainCamera());
+  if (!mainCamera)
+    mainCamera = engine::Ref<engine::Camera>(engine::Engine::Current().Get<engine::Renderer>().MainCamera());
   creEnemyIDList.push_back(11);
   engine::Ref<MapManager> self(this);
   refill_ = framework::XQ_Tool::DelayTime(

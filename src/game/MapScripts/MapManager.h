@@ -123,7 +123,8 @@ class MapManager : public engine::Component {
   /// The tree, sheep or adventure icon at the cell (the point truncated) goes; the cell is grass again.
   void DelResourceWithPos(TileType kind, glm::vec3 position);
   /// A random cell of `list` that is free grass (absent from the model or `Grass`), held by no role
-  /// view and no drawn resource; none (an error line) when the list holds no such cell.
+  /// view and no drawn resource, off the coast (island on all four sides) and with no tree or sheep on
+  /// its sides; none (an error line) when the list holds no such cell.
   std::optional<glm::ivec3> FindEmptyLand(const std::vector<glm::ivec3>& list);
   /// A random land cell that is free grass or rock and held by no role view; none when there is none.
   std::optional<glm::ivec3> FindEmptyLand();
@@ -153,8 +154,8 @@ class MapManager : public engine::Component {
   void AddNodeToList(glm::ivec3 cell, glm::ivec3 goal);
 
   // ---- taps, pickups, keys, camera
-  /// The island object the pointer is on: a drop under it, else the tree, sheep or building of its
-  /// cell, else the tree, sheep or building drawn under it. The tap, the pickup and `see` all ask this.
+  /// The island object the pointer is on: a drop under it, else the front-most tree, sheep or building
+  /// drawn under it, else the tree, sheep or building of its cell. The tap, the pickup and `see` ask this.
   engine::SceneObject* PointerTest(glm::vec2 pixels);
   /// The cell of the grass map under a screen point.
   glm::ivec3 ScreenToCell(glm::vec2 pixels) const;

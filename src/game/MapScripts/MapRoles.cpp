@@ -12,19 +12,24 @@ namespace game {
 namespace {
 glm::ivec3 Offset(MoveDir dir) {
   switch (dir) {
-    case MoveDir::Forward: return {0, 1, 0};
-    case MoveDir::Back: return {0, -1, 0};
-    case MoveDir::Left: return {-1, 0, 0};
-    case MoveDir::Right: return {1, 0, 0};
-    default: return {0, 0, 0};
+    case MoveDir::Forward:
+      return {0, 1, 0};
+    case MoveDir::Back:
+      return {0, -1, 0};
+    case MoveDir::Left:
+      return {-1, 0, 0};
+    case MoveDir::Right:
+      return {1, 0, 0};
+    default:
+      return {0, 0, 0};
   }
 }
 }  // namespace
 
 void MapManager::RecordRoleInfo(glm::ivec3 cell, RoleRender* view) {
   if (roleDic.Contains(cell)) {
-    framework::DebuggerXQ::LogError(this, "这个格子已经站了角色: (" + std::to_string(cell.x) + ", " +
-                                              std::to_string(cell.y) + ")");
+    framework::DebuggerXQ::LogError(
+        this, "这个格子已经站了角色: (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")");
     return;
   }
   roleDic.Add(cell, engine::Ref<RoleRender>(view));
@@ -57,7 +62,6 @@ void MapManager::RoleMove(MoveDir dir) {
   }
   rolePosDic = framework::XQ_Tool::DicCopy(roleDic);
 }
-
 
 void MapManager::RemoveRoleInfo(glm::ivec3 cell) {
   roleDic.Remove(cell);

@@ -59,7 +59,8 @@ void ResRender::Collect(glm::vec3 crePos, bool creItem) {
     r->item = LootManager::GetItemWithTileType(r->tileType);
     if (r->item && LootManager::This) {
       // The drop shows where the resource stood, among the island's drops; its item goes into the bag.
-      engine::SceneObject* parent = GlobalManager::This ? GlobalManager::This->fallItemTf.GetOrNull() : nullptr;
+      engine::SceneObject* parent =
+          GlobalManager::This ? GlobalManager::This->fallItemTf.GetOrNull() : nullptr;
       glm::vec3 at = r->Object().Position();
       if (parent) at -= parent->Position();
       if (auto made = LootManager::This->CreateItem2D(r->item->itemID, glm::vec2(at), parent))

@@ -139,7 +139,7 @@ void UISellingBox::AddSellItem(const Item& item) {
     while (sellItemList.size() < sellItemDataList.size()) {
       BagItem* cell =
           NewCell(dataCompt->SellItemGridTransform.GetOrNull(), dataCompt->SellItemConTransform.GetOrNull(),
-                  static_cast<int>(sellItemList.size()), kSellColumns, kCellStep);
+                  static_cast<int>(sellItemList.size()), kSellColumns, kSellCellStep);
       if (!cell) break;
       cell->Init(&sellItemDataList[sellItemList.size()]);
       sellItemList.push_back(cell);

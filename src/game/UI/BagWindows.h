@@ -127,7 +127,8 @@ class UISellingBox : public framework::WindowBase {
  public:
   static constexpr int kColumns = 5;
   static constexpr int kSellColumns = 4;
-  static constexpr glm::vec2 kCellStep{150, 150};
+  static constexpr glm::vec2 kCellStep{140, 140};
+  static constexpr glm::vec2 kSellCellStep{128, 128};
 
   HYUIFrameWork::UISellingBoxDataComponent* dataCompt = nullptr;
   std::vector<BagItem*> ItemList;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Catalogue.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/Batches.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Grid.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/core/Log.h"
-#include "engine/core/Json.h"
-#include "engine/assets/Catalogue.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -150,8 +150,8 @@ TEST_F(GridTest, RowsOfCharactersExpandThroughTheLegend) {
   struct Case {
     glm::ivec3 cell;
     const char* sprite;  // null: no tile
-  } cases[] = {{{2, 1, 0}, "quads/red"},    {{3, 1, 0}, nullptr},        {{4, 1, 0}, "other/yellow"},
-               {{2, 0, 0}, nullptr},        {{3, 0, 0}, nullptr},        {{4, 0, 0}, "quads/red"},
+  } cases[] = {{{2, 1, 0}, "quads/red"},     {{3, 1, 0}, nullptr},      {{4, 1, 0}, "other/yellow"},
+               {{2, 0, 0}, nullptr},         {{3, 0, 0}, nullptr},      {{4, 0, 0}, "quads/red"},
                {{2, -1, 0}, "other/yellow"}, {{3, -1, 0}, "quads/red"}, {{4, -1, 0}, nullptr}};
   for (const Case& c : cases) {
     const engine::Tile* t = map.GetTile(c.cell);
@@ -167,7 +167,8 @@ TEST_F(GridTest, RowsOfCharactersExpandThroughTheLegend) {
 }
 
 TEST_F(GridTest, TilesThatNameATemplateMakeItsObjectAtTheirCell) {
-  rendertest::WriteText(dir / "catalogue.json", R"({"Thing": {"type": "Template", "file": "templates/Thing.json"}})");
+  rendertest::WriteText(dir / "catalogue.json",
+                        R"({"Thing": {"type": "Template", "file": "templates/Thing.json"}})");
   std::filesystem::create_directories(dir / "templates");
   rendertest::WriteText(dir / "templates" / "Thing.json", R"({"name": "Thing"})");
   engine.Get<engine::Catalogue>().Reload();

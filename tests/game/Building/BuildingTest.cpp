@@ -271,7 +271,7 @@ TEST_F(BuildingTest, TheSellingBoxSellsFromTheWindowThenThrowsOneCoinPerCoin) {
     const glm::vec3 p = coin->Position();
     EXPECT_LE(glm::distance(glm::vec2(p), glm::vec2(at)), view->spawnRadius + 0.01f);
     EXPECT_TRUE(coin->Get<engine::BoxCollider>()->Enabled()) << "open to the pointer once landed";
-    EXPECT_NEAR(coin->LossyScale().x, 0.6f, 1e-4) << "world-sized under the scaled island";
+    EXPECT_NEAR(coin->LossyScale().x, 0.75f, 1e-4) << "world-sized under the scaled island";
   }
   EXPECT_EQ(DataMgr::data->coin, price) << "the coins are only a show";
   EXPECT_NE(game::UISellingBox::OpenFor(box), nullptr);

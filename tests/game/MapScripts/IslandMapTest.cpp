@@ -2,6 +2,8 @@
 // refill, the lookups and draws, and the taps and pickups on trees, sheep and drops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,8 @@ class IslandMapTest : public ::testing::Test {
     game::BuildConfig hotel{"旅馆", TileType::Hotel, 3, 2, Piece("island/Hotel", "Casten/Hotel")};
     map.buildConfigList.push_back(hotel);
     if (withCity)
-      map.buildConfigList.push_back({"主城", TileType::MainCity, 3, 3, Piece("island/MainCity", "Casten/MainCity")});
+      map.buildConfigList.push_back(
+          {"主城", TileType::MainCity, 3, 3, Piece("island/MainCity", "Casten/MainCity")});
     auto& gridObj = scene().Create("IslandGrid", &island);
     gridObj.Add<engine::Grid>().SetCellSize({64, 64, 0});
     const std::vector<std::string>* layers[] = {&base, &base, &base, &grass, &path, &objects};
@@ -79,15 +82,32 @@ class IslandMapTest : public ::testing::Test {
         for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
           glm::ivec3 cell{x, static_cast<int>(rows.size()) - 1 - r, 0};
           switch (rows[r][x]) {
-            case '#': tiles.SetTile(cell, Piece("island/grass_0")); break;
-            case 'g': tiles.SetTile(cell, Piece("island/grass_1")); break;
-            case 'b': tiles.SetTile(cell, Piece("island/path_ew", "", "BaseGround")); break;
-            case '=': tiles.SetTile(cell, Piece("island/bridge_ew")); break;
-            case 'T': tiles.SetTile(cell, map.treeTile); break;
-            case 'S': tiles.SetTile(cell, map.sheepTile); break;
-            case 'H': tiles.SetTile(cell, map.buildConfigList[0].tile); break;
-            case 'M': tiles.SetTile(cell, Piece("island/MainCity", "Casten/MainCity")); break;
-            default: break;
+            case '#':
+              tiles.SetTile(cell, Piece("island/grass_0"));
+              break;
+            case 'g':
+              tiles.SetTile(cell, Piece("island/grass_1"));
+              break;
+            case 'b':
+              tiles.SetTile(cell, Piece("island/path_ew", "", "BaseGround"));
+              break;
+            case '=':
+              tiles.SetTile(cell, Piece("island/bridge_ew"));
+              break;
+            case 'T':
+              tiles.SetTile(cell, map.treeTile);
+              break;
+            case 'S':
+              tiles.SetTile(cell, map.sheepTile);
+              break;
+            case 'H':
+              tiles.SetTile(cell, map.buildConfigList[0].tile);
+              break;
+            case 'M':
+              tiles.SetTile(cell, Piece("island/MainCity", "Casten/MainCity"));
+              break;
+            default:
+              break;
           }
         }
     }
@@ -98,7 +118,8 @@ class IslandMapTest : public ::testing::Test {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
       game.engine->Frame(1.0 / 60);
-      if (++frames % 4 == 0 && framework::FrameController::This) framework::FrameController::This->OnLogicFrameUpdate();
+      if (++frames % 4 == 0 && framework::FrameController::This)
+        framework::FrameController::This->OnLogicFrameUpdate();
     }
   }
   int frames = 0;
@@ -114,19 +135,19 @@ class IslandMapTest : public ::testing::Test {
 
 TEST_F(IslandMapTest, TheCellBuildReadsKindsFootprintsAndRecords) {
   engine::LogCapture log;
-  MapManager& map = Build({"#######", "#######", "#######", "#######"},  // base
-                          {"ggggg g", "ggggggg", "ggggggg", "ggggggg"},  // grass ((5, 3) has none)
-                          {".......", ".......", "...bb=.", "......."},  // path
+  MapManager& map = Build({"#######", "#######", "#######", "#######"},   // base
+                          {"ggggg g", "ggggggg", "ggggggg", "ggggggg"},   // grass ((5, 3) has none)
+                          {".......", ".......", "...bb=.", "......."},   // path
                           {".....T.", "T......", "......S", ".H....."});  // objects
   struct Case {
     glm::ivec3 cell;
     TileType kind;
     bool obstacle;
   } cases[] = {
-      {{0, 0, 0}, TileType::Hotel, true},       {{1, 0, 0}, TileType::Hotel, false},  // the entrance
-      {{2, 1, 0}, TileType::Hotel, true},       {{3, 1, 0}, TileType::BaseGround, false},
-      {{6, 1, 0}, TileType::Sheep, true},       {{5, 1, 0}, TileType::Bridge, false},
-      {{0, 2, 0}, TileType::Tree, true},        {{5, 2, 0}, TileType::Grass, false},
+      {{0, 0, 0}, TileType::Hotel, true}, {{1, 0, 0}, TileType::Hotel, false},  // the entrance
+      {{2, 1, 0}, TileType::Hotel, true}, {{3, 1, 0}, TileType::BaseGround, false},
+      {{6, 1, 0}, TileType::Sheep, true}, {{5, 1, 0}, TileType::Bridge, false},
+      {{0, 2, 0}, TileType::Tree, true},  {{5, 2, 0}, TileType::Grass, false},
       {{5, 3, 0}, TileType::Tree, true},  // a tree on a cell with no grass: known, never collectable
   };
   for (const Case& c : cases) {
@@ -184,9 +205,9 @@ TEST_F(IslandMapTest, ASavedBuildingKeepsItsRecordAndAKindWithoutConfigIsSkipped
 }
 
 TEST_F(IslandMapTest, RefillAddsTwoTreesAndTwoSheepBelowThirtyOnFreeLand) {
-  std::vector<std::string> land(10, std::string(10, '#')), grass(10, std::string(10, 'g')),
-      none(10, std::string(10, '.')), objects = none;
-  objects[9][0] = 'H';  // a hotel in the bottom left corner: its cells are never drawn
+  std::vector<std::string> land(16, std::string(16, '#')), grass(16, std::string(16, 'g')),
+      none(16, std::string(16, '.')), objects = none;
+  objects[15][0] = 'H';  // a hotel in the bottom left corner: its cells are never drawn
   MapManager& map = Build(land, grass, none, objects);
   struct Case {
     int standing, after;
@@ -203,32 +224,37 @@ TEST_F(IslandMapTest, RefillAddsTwoTreesAndTwoSheepBelowThirtyOnFreeLand) {
       EXPECT_EQ(map.m_LandData.At(cell), kind);
       EXPECT_EQ(map.GetBuildInfoAt(cell), nullptr) << "never on the hotel";
       ASSERT_TRUE(map.ObjectAt(cell)) << "its object stands there";
+      EXPECT_FALSE(map.mCollectResDic.Contains(cell + glm::ivec3(1, 0, 0))) << "none side by side";
+      EXPECT_FALSE(map.mCollectResDic.Contains(cell + glm::ivec3(0, 1, 0)));
       sheep += kind == TileType::Sheep;
     }
     EXPECT_EQ(sheep, (c.after - c.standing) / 2) << "two trees and two sheep a refill";
   }
 }
 
-TEST_F(IslandMapTest, DrawsTakeOnlyFreeCellsAndSayWhenThereAreNone) {
-  MapManager& map = Build({"###", "###"}, {"ggg", "ggg"}, {"...", "bbb"}, {"T..", "..."});
-  map.RecordRoleInfo({1, 1, 0}, nullptr);
-  for (int i = 0; i < 50; ++i) {
+TEST_F(IslandMapTest, DrawsTakeOnlyFreeInlandCellsAndSayWhenThereAreNone) {
+  MapManager& map = Build({"#####", "#####", "#####", "#####"}, {"ggggg", "ggggg", "ggggg", "ggggg"},
+                          {".....", ".....", ".....", "bbbbb"}, {".....", ".T...", ".....", "....."});
+  map.RecordRoleInfo({2, 2, 0}, nullptr);
+  // Inland: x 1..3, y 1..2; the tree at (1, 2), the cell against it below and the role at (2, 2)
+  // leave three.
+  const std::vector<glm::ivec3> free = {{2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < 80; ++i) {
     auto cell = map.FindEmptyLand(map.landDataList);
     ASSERT_TRUE(cell);
-    EXPECT_NE(*cell, glm::ivec3(0, 1, 0)) << "the tree";
-    EXPECT_NE(*cell, glm::ivec3(1, 1, 0)) << "a role stands there";
-    EXPECT_EQ(cell->y, 1) << "the path is no free land";
+    EXPECT_NE(std::find(free.begin(), free.end(), *cell), free.end()) << cell->x << "," << cell->y;
+    seen.insert({cell->x, cell->y});
   }
-  EXPECT_EQ(map.FindEnemyPatrolPoint()->y, 0);
-  map.RemoveRoleInfo({1, 1, 0});
-  map.SetCell({1, 1, 0}, TileType::Tree);
-  map.SetCell({2, 1, 0}, TileType::Tree);
+  EXPECT_EQ(seen.size(), 3u) << "each free cell is drawn";
+  EXPECT_EQ(map.FindEnemyPatrolPoint()->y, 0) << "enemies patrol the path";
+  for (glm::ivec3 c : free) map.SetCell(c, TileType::Tree);
   engine::LogCapture log;
   EXPECT_FALSE(map.FindEmptyLand(map.landDataList));
-  EXPECT_FALSE(map.FindEmptyLand().has_value() && map.m_LandData.At(*map.FindEmptyLand()) != TileType::Grass);
   EXPECT_TRUE(Said(log, "岛上没有空地了"));
+  const size_t standing = map.mCollectResDic.Size();
   map.CreateResource(TileType::Sheep);  // nowhere to stand: nothing happens
-  EXPECT_EQ(map.mCollectResDic.Size(), 1u);
+  EXPECT_EQ(map.mCollectResDic.Size(), standing);
 }
 
 TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
