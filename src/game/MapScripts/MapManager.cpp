@@ -263,7 +263,8 @@ std::pair<glm::ivec3, engine::SceneObject*> MapManager::GetCollectRes() {
 
 void MapManager::CreateResource(TileType kind) {
   if (kind == TileType::AdvIcon) {
-    framework::DebuggerXQ::LogError(this, "冒险管理器不在场景中，不能创建冒险");
+    // Adventures come later: until their service is in the scene the key only says so.
+    Green(this, "冒险管理器不在场景中，不能创建冒险");
     return;
   }
   if (kind != TileType::Tree && kind != TileType::Sheep) return;
@@ -288,7 +289,7 @@ void MapManager::Refill() {
 }
 
 void MapManager::CreateResourceWithPos(TileType kind, glm::vec3, int) {
-  if (kind == TileType::AdvIcon) framework::DebuggerXQ::LogError(this, "冒险管理器不在场景中，不能创建冒险");
+  if (kind == TileType::AdvIcon) Green(this, "冒险管理器不在场景中，不能创建冒险");
 }
 
 void MapManager::DelResourceWithPos(TileType kind, glm::vec3 position) {
@@ -307,6 +308,11 @@ std::optional<glm::ivec3> MapManager::FindEmptyLand(const std::vector<glm::ivec3
     if (kind && *kind != TileType::Grass) continue;
     if (roleDic.Contains(cell)) continue;
     if (objectTile && objectTile->HasTile(cell)) continue;
+    // Not on the coast: every side of the cell is island.
+    if (!m_LandData.Contains(cell + glm::ivec3(1, 0, 0)) ||
+        !m_LandData.Contains(cell - glm::ivec3(1, 0, 0)) ||
+        !m_LandData.Contains(cell + glm::ivec3(0, 1, 0)) || !m_LandData.Contains(cell - glm::ivec3(0, 1, 0)))
+      continue;
     free.push_back(cell);
   }
   if (free.empty()) {

@@ -123,7 +123,8 @@ class MapManager : public engine::Component {
   /// The tree, sheep or adventure icon at the cell (the point truncated) goes; the cell is grass again.
   void DelResourceWithPos(TileType kind, glm::vec3 position);
   /// A random cell of `list` that is free grass (absent from the model or `Grass`), held by no role
-  /// view and no drawn resource; none (an error line) when the list holds no such cell.
+  /// view and no drawn resource, off the coast (island on all four sides); none (an error line) when
+  /// the list holds no such cell.
   std::optional<glm::ivec3> FindEmptyLand(const std::vector<glm::ivec3>& list);
   /// A random land cell that is free grass or rock and held by no role view; none when there is none.
   std::optional<glm::ivec3> FindEmptyLand();

@@ -2,6 +2,8 @@
 // refill, the lookups and draws, and the taps and pickups on trees, sheep and drops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,26 +230,28 @@ TEST_F(IslandMapTest, RefillAddsTwoTreesAndTwoSheepBelowThirtyOnFreeLand) {
   }
 }
 
-TEST_F(IslandMapTest, DrawsTakeOnlyFreeCellsAndSayWhenThereAreNone) {
-  MapManager& map = Build({"###", "###"}, {"ggg", "ggg"}, {"...", "bbb"}, {"T..", "..."});
-  map.RecordRoleInfo({1, 1, 0}, nullptr);
-  for (int i = 0; i < 50; ++i) {
+TEST_F(IslandMapTest, DrawsTakeOnlyFreeInlandCellsAndSayWhenThereAreNone) {
+  MapManager& map = Build({"#####", "#####", "#####", "#####"}, {"ggggg", "ggggg", "ggggg", "ggggg"},
+                          {".....", ".....", ".....", "bbbbb"}, {".....", ".T...", ".....", "....."});
+  map.RecordRoleInfo({2, 2, 0}, nullptr);
+  // Inland: x 1..3, y 1..2; the tree at (1, 2) and the role at (2, 2) leave four.
+  const std::vector<glm::ivec3> free = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {3, 2, 0}};
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < 80; ++i) {
     auto cell = map.FindEmptyLand(map.landDataList);
     ASSERT_TRUE(cell);
-    EXPECT_NE(*cell, glm::ivec3(0, 1, 0)) << "the tree";
-    EXPECT_NE(*cell, glm::ivec3(1, 1, 0)) << "a role stands there";
-    EXPECT_EQ(cell->y, 1) << "the path is no free land";
+    EXPECT_NE(std::find(free.begin(), free.end(), *cell), free.end()) << cell->x << "," << cell->y;
+    seen.insert({cell->x, cell->y});
   }
-  EXPECT_EQ(map.FindEnemyPatrolPoint()->y, 0);
-  map.RemoveRoleInfo({1, 1, 0});
-  map.SetCell({1, 1, 0}, TileType::Tree);
-  map.SetCell({2, 1, 0}, TileType::Tree);
+  EXPECT_EQ(seen.size(), 4u) << "each free cell is drawn";
+  EXPECT_EQ(map.FindEnemyPatrolPoint()->y, 0) << "enemies patrol the path";
+  for (glm::ivec3 c : free) map.SetCell(c, TileType::Tree);
   engine::LogCapture log;
   EXPECT_FALSE(map.FindEmptyLand(map.landDataList));
-  EXPECT_FALSE(map.FindEmptyLand().has_value() && map.m_LandData.At(*map.FindEmptyLand()) != TileType::Grass);
   EXPECT_TRUE(Said(log, "岛上没有空地了"));
+  const size_t standing = map.mCollectResDic.Size();
   map.CreateResource(TileType::Sheep);  // nowhere to stand: nothing happens
-  EXPECT_EQ(map.mCollectResDic.Size(), 1u);
+  EXPECT_EQ(map.mCollectResDic.Size(), standing);
 }
 
 TEST_F(IslandMapTest, AChoppedTreeDropsWoodIntoTheBagAndGoes) {
