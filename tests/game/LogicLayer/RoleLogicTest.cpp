@@ -374,9 +374,10 @@ TEST_F(RoleTest, TheHpBarFollowsItsViewAndHidesWithIt) {
   auto& figure = lone.Add<RoleRender>();
   Frames(2);
   EXPECT_EQ(figure.HpBarObject(), nullptr);
+  engine::Ref<engine::SceneObject> barRef(*bar);
   view->Object().Destroy();
-  Frames(1);
-  EXPECT_TRUE(bar->IsDestroyed() || !view->HpBarObject());
+  Frames(2);
+  EXPECT_FALSE(barRef) << "the bar goes with its view";
 }
 
 }  // namespace
