@@ -209,7 +209,11 @@ void SellingBoxRender::SpawnCoin() {
   coin.SetLocalRotation(0);
   auto* picture = coin.GetInChildren<engine::SpriteRenderer>(true);
   auto* collider = coin.GetInChildren<engine::BoxCollider>(true);
-  if (picture)
+  if (picture) {
+    // A coin landing beyond the box falls behind it, one landing before it in front, so the heap
+    // gathers round the box rather than hiding it.
+    if (auto* box = sellingBox.GetOrNull(); box && land.y > from.y)
+      picture->SetOrderInLayer(box->OrderInLayer() - 1);
     if (engine::SpriteRef sprite = IconSprite(this, kCoinIcon)) {
       picture->SetSprite(sprite);
       if (collider && sprite->pixelsPerUnit > 0) {
@@ -218,6 +222,7 @@ void SellingBoxRender::SpawnCoin() {
         collider->SetOffset({0, (0.5f - sprite->pivot.y) * size.y});
       }
     }
+  }
   if (collider) collider->SetEnabled(false);
 
   const float half = jumpDuration / 2;
