@@ -9,6 +9,7 @@
 #include "game/Config/ConfigConter.h"
 #include "game/Config/Configs.h"
 #include "game/LogicLayer/RoleLogic.h"
+#include "game/Manager/SceneServices.h"
 #include "game/MainSceneRig.h"
 #include "game/MapScripts/IslandView.h"
 #include "game/MapScripts/MapManager.h"
@@ -138,6 +139,23 @@ TEST_F(RoleWindowsTest, TheLabsWorkerIsPickedFromTheListAndShowsItsHead) {
   EXPECT_EQ(first->job, game::Job::Null);
   EXPECT_EQ(second->job, game::Job::Null);
   EXPECT_EQ(framework::EventCenter::Get().ListenerCount(framework::E_EventType::E_Building_Editor), 0u);
+}
+
+TEST_F(RoleWindowsTest, TheIslandWindowTakesOverTheRolesParentAndPlacesEveryLiveRole) {
+  StartOnIsland();
+  auto first = Recruit(1);
+  auto second = Recruit(6);
+  auto* window = framework::UIModule::Instance().PopUpWindow<game::UIInitialIsland>();
+  ASSERT_NE(window, nullptr);
+  engine::SceneObject* grid = window->dataCompt->GridTransform.GetOrNull();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(game::GlobalManager::This->mapTf.GetOrNull(), grid);
+  window->InitRoleOnIsland();
+  for (const auto& role : {first, second}) {
+    ASSERT_NE(role->RoleRender(), nullptr);
+    EXPECT_EQ(role->RoleRender()->Object().Parent(), grid);
+  }
+  EXPECT_NE(first->RoleRender()->Cell(), second->RoleRender()->Cell()) << "each on a cell of its own";
 }
 
 TEST(RoleItemTest, OccupationIcons) {
