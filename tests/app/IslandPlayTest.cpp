@@ -64,7 +64,7 @@ TEST_F(IslandPlayTest, TheHouseOpensTheIslandWhereTreesAndSheepFillTheBag) {
   EXPECT_FALSE(Shows("UIMazeStart"));
   EXPECT_TRUE(Tappable("Tree_6_5"));
   EXPECT_TRUE(Tappable("Sheep_5_7"));
-  EXPECT_TRUE(Tappable("MainCity"));
+  EXPECT_TRUE(Tappable("MainCity/Body"));
   EXPECT_TRUE(Tappable("HomeButton"));
 
   ASSERT_TRUE(stewtest::TapOn(*host, "Tree_6_5"));
