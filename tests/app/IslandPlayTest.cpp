@@ -64,7 +64,7 @@ TEST_F(IslandPlayTest, TheHouseOpensTheIslandWhereTreesAndSheepFillTheBag) {
   EXPECT_FALSE(Shows("UIMazeStart"));
   EXPECT_TRUE(Tappable("Tree_6_5"));
   EXPECT_TRUE(Tappable("Sheep_5_7"));
-  EXPECT_TRUE(Tappable("MainCity"));
+  EXPECT_TRUE(Tappable("MainCity/Body"));
   EXPECT_TRUE(Tappable("HomeButton"));
 
   ASSERT_TRUE(stewtest::TapOn(*host, "Tree_6_5"));
@@ -87,6 +87,22 @@ TEST_F(IslandPlayTest, TheHouseOpensTheIslandWhereTreesAndSheepFillTheBag) {
   EXPECT_TRUE(said);
   Run(0.3);
   EXPECT_EQ(BagCount(2) + BagCount(5), 2) << "the pickup adds nothing";
+
+  // Over a window the island takes no taps: the bag (key B) covers the middle of the island.
+  auto& input = host->GetEngine().Get<engine::Input>();
+  input.KeyDown("B");
+  host->StillFrame();
+  input.KeyUp("B");
+  Run(0.5);
+  ASSERT_TRUE(Shows("UIBag"));
+  const std::set<std::string> before = Resources();
+  for (int y = 300; y <= 800; y += 100)
+    for (int x = 700; x <= 1200; x += 100)
+      ASSERT_TRUE(stewtest::TapOn(*host, std::to_string(x) + "," + std::to_string(y)));
+  Run(1.5);
+  EXPECT_EQ(BagCount(2) + BagCount(5), 2) << "nothing collected through the bag";
+  EXPECT_EQ(Resources(), before);
+  EXPECT_TRUE(Shows("UIBag"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

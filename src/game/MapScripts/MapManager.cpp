@@ -237,6 +237,22 @@ BuildInfo* MapManager::GetBuildInfoAt(glm::ivec3 cell) {
   return nullptr;
 }
 
+bool MapManager::UnderBuilding(glm::ivec3 cell) const {
+  engine::Tilemap* objects = objectTile.GetOrNull();
+  engine::Grid* grid = objects ? objects->GetGrid() : nullptr;
+  if (!grid) return false;
+  const glm::vec3 lo = grid->CellToWorld(cell), hi = grid->CellToWorld(cell + glm::ivec3(1, 1, 0));
+  for (const auto& info : buildList) {
+    engine::SceneObject* obj = info ? info->buildingObj.GetOrNull() : nullptr;
+    if (!obj) continue;
+    for (engine::SpriteRenderer* sr : obj->GetAllInChildren<engine::SpriteRenderer>()) {
+      auto b = sr->IsActiveAndEnabled() ? sr->WorldBounds() : std::nullopt;
+      if (b && b->min.x < hi.x && b->max.x > lo.x && b->min.y < hi.y && b->max.y > lo.y) return true;
+    }
+  }
+  return false;
+}
+
 engine::SceneObject* MapManager::ObjectAt(glm::ivec3 cell) const {
   engine::Tilemap* objects = objectTile.GetOrNull();
   return objects ? objects->GetInstantiatedObject(cell) : nullptr;
@@ -313,7 +329,7 @@ std::optional<glm::ivec3> MapManager::FindEmptyLand(const std::vector<glm::ivec3
     for (glm::ivec3 side :
          {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, -1, 0)})
       apart = apart && m_LandData.Contains(cell + side) && !mCollectResDic.Contains(cell + side);
-    if (apart) free.push_back(cell);
+    if (apart && !UnderBuilding(cell)) free.push_back(cell);
   }
   if (free.empty()) {
     framework::DebuggerXQ::LogError(this, "岛上没有空地了");

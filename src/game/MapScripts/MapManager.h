@@ -124,7 +124,7 @@ class MapManager : public engine::Component {
   void DelResourceWithPos(TileType kind, glm::vec3 position);
   /// A random cell of `list` that is free grass (absent from the model or `Grass`), held by no role
   /// view and no drawn resource, off the coast (island on all four sides) and with no tree or sheep on
-  /// its sides; none (an error line) when the list holds no such cell.
+  /// its sides, not under a building's picture; none (an error line) when the list holds no such cell.
   std::optional<glm::ivec3> FindEmptyLand(const std::vector<glm::ivec3>& list);
   /// A random land cell that is free grass or rock and held by no role view; none when there is none.
   std::optional<glm::ivec3> FindEmptyLand();
@@ -132,6 +132,8 @@ class MapManager : public engine::Component {
   std::optional<glm::ivec3> FindEnemyPatrolPoint();
   /// An enemy from creEnemyIDList on a base-ground cell no role holds.
   void CreEnemy();
+  /// Whether a building's picture (its roof rises above its footprint) covers part of the cell.
+  bool UnderBuilding(glm::ivec3 cell) const;
   /// The cell's object on the object map (tree, sheep, building, adventure icon), or null.
   engine::SceneObject* ObjectAt(glm::ivec3 cell) const;
 
