@@ -243,11 +243,19 @@ bool Host::Locate(const std::string& target, glm::vec2& pixels, std::string& err
     pixels = {static_cast<float>(x), static_cast<float>(y)};
     return true;
   }
-  for (auto& s : Visible(*engine_))
+  std::vector<Seen> seen = Visible(*engine_);
+  for (auto& s : seen)
     if (EndsWith(s.path, target)) {
       pixels = {s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2};
       return true;
     }
+  // Else an object drawn by its parts (a building and its picture): the first part drawn under it.
+  for (auto& s : seen)
+    for (size_t at = s.path.rfind('/'); at != std::string::npos && at > 0; at = s.path.rfind('/', at - 1))
+      if (EndsWith(s.path.substr(0, at), target)) {
+        pixels = {s.rect.x + s.rect.z / 2, s.rect.y + s.rect.w / 2};
+        return true;
+      }
   error = "nothing on screen is called \"" + target + "\"";
   return false;
 }

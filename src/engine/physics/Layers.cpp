@@ -8,7 +8,8 @@ namespace {
 
 std::array<std::string, Layers::kCount>& Table() {
   static std::array<std::string, Layers::kCount> names = {
-      "Default", "Ground", "Water", "Wall", "Player", "Pet", "Enemy", "Item", "Trigger", "Interface"};
+      "Default", "",       "Water", "Wall", "Player",  "Pet",      "Enemy",
+      "Ground",  "Tilled", "Grass", "Item", "Trigger", "Interface"};
   return names;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Object layers 0..31 (SceneObject::Layer) and their names. Ray casts and point queries take a mask of
-// layer bits. The table starts with the engine's names; the game may name the free slots at start-up.
+// layer bits. The table starts with the engine's names: 0 "Default", 2 "Water", 3 "Wall", 4 "Player",
+// 5 "Pet", 6 "Enemy", 7 "Ground", 8 "Tilled", 9 "Grass", 10 "Item", 11 "Trigger", 12 "Interface"; 1 and
+// 13..31 are free, and the game may name them at start-up.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

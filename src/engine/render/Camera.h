@@ -26,6 +26,10 @@ class Camera : public Component {
   /// Cameras draw from the lowest depth up.
   float Depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
+  /// Whether the camera draws things in the world; one that only shows camera canvases (the interface's)
+  /// does not.
+  bool DrawsWorld() const { return drawsWorld_; }
+  void SetDrawsWorld(bool draws) { drawsWorld_ = draws; }
   /// Bit n set: objects on layer n are drawn.
   std::uint32_t CullingMask() const { return cullingMask_; }
   void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
@@ -62,6 +66,7 @@ class Camera : public Component {
     v("clears", clears_);
     v("depth", depth_);
     v("cullingMask", cullingMask_);
+    v("drawsWorld", drawsWorld_);
   }
   STEW_REFLECT(Camera, Component)
 
@@ -71,6 +76,7 @@ class Camera : public Component {
   bool clears_ = true;
   float depth_ = 0;
   std::uint32_t cullingMask_ = 0xffffffffu;
+  bool drawsWorld_ = true;
   Signal<Camera&> drawn_;
 };
 

@@ -32,6 +32,8 @@ class Drawable : public Component {
   virtual std::optional<Bounds> WorldBounds() const = 0;
   /// The sprite shown, for `see`; empty when none.
   virtual std::string SpriteName() const { return {}; }
+  /// A widget, drawn through its canvas's camera rather than as a thing in the world.
+  virtual bool IsWidget() const { return false; }
   /// The text shown, for `see`; empty when none.
   virtual std::string ShownText() const { return {}; }
 

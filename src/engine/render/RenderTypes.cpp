@@ -5,6 +5,7 @@
 #include "engine/render/Grid.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void RegisterRenderTypes() {
   ComponentTypes::Register<Tilemap>();
   ComponentTypes::Register<TilemapRenderer>();
   ComponentTypes::Register<SpriteRenderer>();
+  ComponentTypes::Register<VirtualCamera>();
 }
 
 }  // namespace engine

@@ -401,6 +401,7 @@ std::vector<Drawable*> Renderer::Visible(const Camera& camera) const {
   std::vector<Drawable*> out;
   for (Drawable* d : engine_.GetScene().FindComponents<Drawable>()) {
     if (!d->IsActiveAndEnabled() || !camera.SeesLayer(d->Object().Layer())) continue;
+    if (!camera.DrawsWorld() && !d->IsWidget()) continue;
     try {
       std::optional<Bounds> b = d->WorldBounds();
       if (b && Overlaps(*b, view)) out.push_back(d);

@@ -70,6 +70,7 @@ class Graphic : public Drawable {
   /// Draws for a canvas that renders through `camera`; screen-overlay canvases are drawn by the
   /// canvases' overlay submitter instead.
   void Submit(DrawList& list, const Camera& camera) override;
+  bool IsWidget() const override { return true; }
   std::optional<Bounds> WorldBounds() const override;
 
   void WhenCreated() override;

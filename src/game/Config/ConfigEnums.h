@@ -171,5 +171,22 @@ enum class AnName : std::int32_t {
   受伤 = 10,
 };
 enum class Direction : std::int32_t { Forward = 0, Back = 1, Left = 2, Right = 3, None = 4 };
+/// What a role is doing; the role logic runs the step of its current behaviour.
+enum class RoleBehavior : std::int32_t {
+  操作状态 = 0,
+  探索状态 = 1,
+  战斗状态 = 2,
+  结算状态 = 3,
+  悠闲状态 = 4,
+  解析状态 = 5,
+  烹饪状态 = 6,
+  吃饭状态 = 7,
+  休息状态 = 8,
+  采集状态 = 9,
+  种植状态 = 10,
+  地图寻敌状态 = 11,
+  地图战斗状态 = 12,
+  巡逻状态 = 13,
+};
 
 }  // namespace game

@@ -39,6 +39,14 @@ void CheckConfigRecords(engine::Engine& engine, const std::filesystem::path& pac
         throw RecordError(file + ": " + std::string(record->Kind()) + " id " + std::to_string(id) +
                           " is already taken by " + it->second);
     }
+    // An analysable item yields analyzeCount results, drawn from its range: at least one, so that its
+    // analysis ends.
+    if (auto* item = dynamic_cast<const ItemConfig*>(record.get()); item && item->type == ItemType::解析物) {
+      if (item->analyzeMinCount < 1 || item->analyzeMinCount > item->analyzeMaxCount)
+        throw RecordError(file + ": 解析物 analyzeMinCount " + std::to_string(item->analyzeMinCount) +
+                          " must be at least 1 and at most analyzeMaxCount " +
+                          std::to_string(item->analyzeMaxCount));
+    }
     RefCollector refs;
     engine::JsonWriter writer;
     writer.Set(&refs);

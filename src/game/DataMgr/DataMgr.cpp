@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/EventCenter.h"
+#include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/LogicLayer/HeroManager.h"
+#include "game/LogicLayer/RoleLogic.h"
+#include "game/LogicLayer/RoleSquadLogic.h"
+#include "game/MapScripts/MapManager.h"
+#include "game/RenderLayer/RoleRender.h"
 
 namespace game {
 
@@ -127,12 +134,21 @@ std::shared_ptr<BuildData> DataMgr::GetBuildData(glm::ivec3 pos) {
 
 void DataMgr::SetBuildingWorker(const BuildData& buildData, int roleId) {
   const int uid = buildData.uid;
+  Job job = Job::Null;
+  if (buildData.tileType == TileType::Analyze) job = Job::研究所;
+  if (buildData.tileType == TileType::Restaurant) job = Job::餐馆;
   for (const auto& [cell, build] : data->buildDic) {
     if (!build || build->uid != uid) continue;
-    if (build->workerId != 0 && !dicRole.Contains(build->workerId))
-      Green("前任工人 id编号: " + std::to_string(build->workerId) + " 不在角色列表中");
+    if (build->workerId != 0) {
+      if (auto previous = GetRole(build->workerId))
+        previous->SetRoleJob(Job::Null);
+      else
+        Green("前任工人 id编号: " + std::to_string(build->workerId) + " 不在角色列表中");
+    }
     build->workerId = roleId;
-    if (!dicRole.Contains(roleId))
+    if (auto worker = GetRole(roleId))
+      worker->SetRoleJob(job);
+    else
       Green("工人 id编号: " + std::to_string(roleId) + " 不在角色列表中，只记下编号");
   }
 }
@@ -149,6 +165,212 @@ int DataMgr::NewRoleID() {
   consider(dicRole);
   consider(dicHero);
   return highest + 1;
+}
+
+namespace {
+
+/// A free walkable land cell of the island: a grass, path or bridge cell of the island's land with no
+/// tree, sheep, building or role on it.
+std::optional<glm::ivec3> DrawFreeLandCell() {
+  MapManager* map = MapManager::This;
+  if (!map) {
+    engine::Log::Error("no island map: no cell for a role");
+    return std::nullopt;
+  }
+  std::vector<glm::ivec3> free;
+  for (glm::ivec3 cell : map->landDataList) {
+    const TileType* kind = map->m_LandData.Find(cell);
+    if (!kind || (*kind != TileType::Grass && *kind != TileType::BaseGround && *kind != TileType::Bridge))
+      continue;
+    if (map->roleDic.Contains(cell) || map->ObjectAt(cell)) continue;
+    free.push_back(cell);
+  }
+  if (free.empty()) return std::nullopt;
+  return framework::XQ_Tool::RangeList(free);
+}
+
+RoleRender* PlaceRole(const std::shared_ptr<RoleLogic>& roleLogic, const std::string& roleName,
+                      engine::SceneObject* parent, std::optional<glm::ivec3> cell, float growTime) {
+  if (!roleLogic) return nullptr;
+  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
+  if (!catalogue.Has<engine::Template>(roleName)) {
+    engine::Log::Error("no role template " + roleName + ": the role has no figure");
+    return nullptr;
+  }
+  std::shared_ptr<const engine::Template> source;
+  try {
+    source = catalogue.Load<engine::Template>(roleName).WaitForCompletion();
+  } catch (const engine::AssetError& e) {
+    engine::Log::Error("role template " + roleName + " not loaded: " + e.what());
+    return nullptr;
+  }
+  if (!cell) {
+    engine::Log::Error("no free land cell for " + roleName + ": the role has no figure");
+    return nullptr;
+  }
+  engine::SceneObject& made = engine::Instantiate(*source, parent);
+  auto* view = made.Get<RoleRender>();
+  if (!view) {
+    engine::Log::Error("role template " + roleName + " has no RoleRender");
+    made.Destroy();
+    return nullptr;
+  }
+  made.SetName(roleName);
+  made.SetActive(true);
+  view->SetFrameList(roleName, true);
+  view->PlayAnimator(AnName::待机, Direction::Right);
+  made.SetLocalPosition(glm::vec3(cell->x + 0.5f, cell->y + 0.5f, static_cast<float>(cell->z)));
+  // It grows to the size its template gives it on the island.
+  const glm::vec3 size = made.LocalScale();
+  made.SetLocalScale(glm::vec3(0, 0, size.z));
+  engine::Engine::Current()
+      .Get<engine::Tweens>()
+      .Scale(made, glm::vec2(size), growTime)
+      .SetEase(engine::Ease::OutBack);
+  view->curPos = glm::vec3(*cell);
+  if (MapManager::This) MapManager::This->RecordRoleInfo(*cell, view);
+  view->SetRoleLogic(roleLogic);
+  roleLogic->SetRoleRender(*view);
+  return view;
+}
+
+}  // namespace
+
+std::shared_ptr<RoleLogic> DataMgr::GetRole(int roleID) {
+  for (const auto& [id, role] : dicRole)
+    if (role && role->RoleData() && role->RoleData()->roleID == roleID) return role;
+  return nullptr;
+}
+
+std::shared_ptr<RoleLogic> DataMgr::CreateNewRoleLogic(int id, const std::string& roleName, int roleLv,
+                                                       int exp, int, RoleTeam roleTeam) {
+  auto config = ConfigConter::LoadRoleConfig(id);
+  if (!config) {
+    engine::Log::Error("no role configuration " + std::to_string(id) + ": no role made");
+    return nullptr;
+  }
+  auto record = std::make_shared<RoleData>(*config);
+  record->roleName = roleName.empty() ? config->roleName : roleName;
+  record->roleLv = roleLv;
+  record->exp = exp;
+  record->team = roleTeam;
+  record->roleID = NewRoleID();
+  return std::make_shared<RoleLogic>(std::move(record), roleTeam);
+}
+
+std::shared_ptr<RoleLogic> DataMgr::CreateRoleLogicWithData(std::shared_ptr<RoleData> roleData) {
+  if (!roleData) return nullptr;
+  const RoleTeam team = roleData->team;
+  return std::make_shared<RoleLogic>(std::move(roleData), team);
+}
+
+bool DataMgr::AddRoleToRoleDic(std::shared_ptr<RoleLogic> roleLogic) {
+  if (!roleLogic || !roleLogic->RoleData()) return false;
+  const int id = roleLogic->RoleData()->roleID;
+  if (dicRole.Contains(id)) {
+    engine::Log::Error("dicRole already holds id " + std::to_string(id));
+    return false;
+  }
+  const std::string roleName = roleLogic->RoleData()->roleName;
+  dicRole.Add(id, std::move(roleLogic));
+  Green(Welcome(id, roleName));
+  return true;
+}
+
+void DataMgr::DelRoleToRoleDic(const RoleLogic& roleLogic) {
+  if (!roleLogic.RoleData()) return;
+  const int id = roleLogic.RoleData()->roleID;
+  dicRole.Remove(id);
+  Green("id编号: " + std::to_string(id) + "删除！");
+}
+
+std::shared_ptr<RoleLogic> DataMgr::RecruitRole(int configId, const std::string& roleName,
+                                                engine::SceneObject* parent) {
+  if (!data) return nullptr;
+  if (data->coin < 100) {
+    Green("金币不够");
+    return nullptr;
+  }
+  // The coins go only once the role exists, can be registered everywhere and has a place to stand.
+  auto role = CreateNewRoleLogic(configId, roleName, 1, 0, 3, RoleTeam::Self);
+  if (!role) return nullptr;
+  const auto record = role->RoleData();
+  auto hero = CreateHeroLogicWithData(record);
+  if (!hero) {
+    engine::Log::Error("no maze combatant for role " + std::to_string(record->roleID) + ": no role made");
+    return nullptr;
+  }
+  if (dicRole.Contains(record->roleID) || dicHero.Contains(record->roleID) ||
+      (data->dicRoleData && data->dicRoleData->Contains(record->roleID))) {
+    engine::Log::Error("role id " + std::to_string(record->roleID) + " is taken: no role made");
+    return nullptr;
+  }
+  if (!engine::Engine::Current().Get<engine::Catalogue>().Has<engine::Template>(record->castenName)) {
+    engine::Log::Error("no role template " + record->castenName + ": no role made");
+    return nullptr;
+  }
+  const std::optional<glm::ivec3> cell = DrawFreeLandCell();
+  if (!cell) {
+    engine::Log::Error("no free land cell on the island: no role made");
+    return nullptr;
+  }
+  CoinChange(-100);
+  (void)AddRoleToRoleDic(role);
+  (void)AddRoleToRoleDataDic(record);
+  (void)AddRoleToHeroDic(hero);
+  PlaceRole(role, record->castenName, parent, cell, 0.3f);
+  return role;
+}
+
+void DataMgr::RestoreSavedRoles(engine::SceneObject* parent) {
+  if (!data || !data->dicRoleData) return;
+  std::vector<std::shared_ptr<RoleData>> records;
+  for (const auto& [id, record] : *data->dicRoleData)
+    if (record) records.push_back(record);
+  for (const auto& record : records) {
+    if (GetRole(record->roleID)) continue;  // already live
+    if (record->team != RoleTeam::Self) {
+      // A saved record is always the player's own; another team would make it an island enemy.
+      engine::Log::Error("saved role " + std::to_string(record->roleID) +
+                         " is not of the player's team; taken as one");
+      record->team = RoleTeam::Self;
+    }
+    auto role = CreateRoleLogicWithData(record);
+    if (!AddRoleToRoleDic(role)) continue;
+    if (!dicHero.Contains(record->roleID))
+      if (auto hero = CreateHeroLogicWithData(record)) (void)AddRoleToHeroDic(hero);
+    for (const auto& [cell, build] : data->buildDic)
+      if (build && build->workerId == record->roleID) {
+        if (build->tileType == TileType::Analyze) role->SetRoleJob(Job::研究所);
+        if (build->tileType == TileType::Restaurant) role->SetRoleJob(Job::餐馆);
+      }
+    InitRoleOnIsland(role, record->castenName, parent, static_cast<int>(dicRole.Size()));
+  }
+}
+
+RoleRender* DataMgr::InitRoleOnIsland(const std::shared_ptr<RoleLogic>& roleLogic,
+                                      const std::string& roleName, engine::SceneObject* parent, int) {
+  return PlaceRole(roleLogic, roleName, parent, DrawFreeLandCell(), 0.3f);
+}
+
+RoleRender* DataMgr::CreRoleOnIsland(const std::shared_ptr<RoleLogic>& roleLogic, const std::string& roleName,
+                                     engine::SceneObject* parent, glm::ivec3 crePos) {
+  return PlaceRole(roleLogic, roleName, parent, crePos, 0.15f);
+}
+
+std::shared_ptr<RoleSquadLogic> DataMgr::CreateRoleSquadLogicWithData(std::shared_ptr<RoleSquadData> squad) {
+  return std::make_shared<RoleSquadLogic>(std::move(squad));
+}
+
+bool DataMgr::AddSquadToSquadDic(std::shared_ptr<RoleSquadLogic> squadLogic) {
+  if (!squadLogic || !squadLogic->data) return false;
+  const int id = squadLogic->data->squadID;
+  if (dicSquad.Contains(id)) {
+    engine::Log::Error("dicSquad already holds id " + std::to_string(id));
+    return false;
+  }
+  dicSquad.Add(id, std::move(squadLogic));
+  return true;
 }
 
 std::shared_ptr<HeroLogic> DataMgr::CreateHeroLogicWithData(std::shared_ptr<RoleData> roleData) {

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/Tool/Tool.h"
 #include "game/Config/Configs.h"
 #include "game/Data/Bag.h"
@@ -23,6 +24,7 @@
 namespace game {
 
 class RoleLogic;
+class RoleRender;
 class RoleSquadLogic;
 
 class DataMgr {
@@ -72,17 +74,50 @@ class DataMgr {
   static std::shared_ptr<BuildData> GetBuildData(int uid);
   /// The first building covering `pos`; null with a log line.
   static std::shared_ptr<BuildData> GetBuildData(glm::ivec3 pos);
-  /// Makes `roleId` the worker of every entry with the building's uid. The workers' jobs follow once
-  /// live roles exist; until then, and for a worker that is not registered, the id is kept and logged.
+  /// Makes `roleId` the worker of every entry with the building's uid: the previous worker, when it is
+  /// a live role, loses its job; the new one, when live, takes the job of the building's kind. An id
+  /// with no live role is kept and logged, and no job is set.
   static void SetBuildingWorker(const BuildData& buildData, int roleId);
 
   // Roles.
   /// One more than the highest id in the role records, the pets, the live roles and the combatants.
   static int NewRoleID();
+  /// The live role whose record has that id (a scan of dicRole's values), or null.
+  static std::shared_ptr<RoleLogic> GetRole(int roleID);
+  /// A role of configuration `id` at level 1 for `roleTeam`, named `roleName` (the configuration's
+  /// name when empty), its id a fresh one (NewRoleID). Null, with an error line naming the id, when
+  /// the configuration is missing. `roleLv` and `exp` are set on the record; `star` is not used.
+  static std::shared_ptr<RoleLogic> CreateNewRoleLogic(int id, const std::string& roleName, int roleLv,
+                                                       int exp, int star, RoleTeam roleTeam);
+  /// A role for the record's team over `data` (shared, not copied).
+  static std::shared_ptr<RoleLogic> CreateRoleLogicWithData(std::shared_ptr<RoleData> data);
+  /// False (with an error) when the id is taken; the caller must stop.
+  [[nodiscard]] static bool AddRoleToRoleDic(std::shared_ptr<RoleLogic> roleLogic);
+  /// Removes the role's id from dicRole, logging "id编号: N删除！".
+  static void DelRoleToRoleDic(const RoleLogic& roleLogic);
+  /// Pays 100 coins for a new role of configuration `configId` named `roleName`, registers it in
+  /// dicRole, the save's records and dicHero, and places it on the island under `parent`. Nothing is
+  /// taken when the coins are short ("金币不够") or the role cannot be made or registered; null then.
+  static std::shared_ptr<RoleLogic> RecruitRole(int configId, const std::string& roleName,
+                                                engine::SceneObject* parent);
+  /// Makes every saved record live again after the island's cells are built: a role for each record,
+  /// its dicRole and dicHero entries, its building's job, its figure on the island under `parent`.
+  /// A record that cannot be made or registered is logged and skipped.
+  static void RestoreSavedRoles(engine::SceneObject* parent);
+  /// The role's figure: the template at `roleName` (its castenName) under `parent`, grown on a free
+  /// walkable land cell of the island in 0.3 s and paired with the role both ways. `index` is not used.
+  /// Null, with an error line naming what is missing (template, view component, free cell).
+  static RoleRender* InitRoleOnIsland(const std::shared_ptr<RoleLogic>& roleLogic,
+                                      const std::string& roleName, engine::SceneObject* parent, int index);
+  /// The same at cell `crePos`, grown in 0.15 s.
+  static RoleRender* CreRoleOnIsland(const std::shared_ptr<RoleLogic>& roleLogic, const std::string& roleName,
+                                     engine::SceneObject* parent, glm::ivec3 crePos);
   static std::shared_ptr<HeroLogic> CreateHeroLogicWithData(std::shared_ptr<RoleData> data);
   /// False (with an error) when the id is taken; the caller must stop.
   [[nodiscard]] static bool AddRoleToHeroDic(std::shared_ptr<HeroLogic> roleLogic);
   [[nodiscard]] static bool AddRoleToRoleDataDic(std::shared_ptr<RoleData> roleData);
+  static std::shared_ptr<RoleSquadLogic> CreateRoleSquadLogicWithData(std::shared_ptr<RoleSquadData> data);
+  [[nodiscard]] static bool AddSquadToSquadDic(std::shared_ptr<RoleSquadLogic> squadLogic);
   /// False, with a log line, when the squad already holds the record.
   static bool TeamCanAddRole(const RoleSquadData& squadData, const std::shared_ptr<RoleData>& role);
   static void TeamAddRole(RoleSquadData&, const std::shared_ptr<RoleData>&, int) {}

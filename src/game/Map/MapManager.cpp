@@ -10,6 +10,7 @@
 #include "game/Map/MapPlayerTracker.h"
 #include "game/Map/MapView.h"
 #include "game/Map/UIMap.h"
+#include "game/MapScripts/IslandView.h"
 #include "game/Maze/MazeFightManager.h"
 #include "game/UI/UIMazeStart.h"
 
@@ -47,7 +48,8 @@ void MapManager::ExitMap() {
   if (MazeFightManager::This) MazeFightManager::This->ExitMaze();
   auto& windows = framework::UIModule::Instance();
   windows.HideWindow<UIMap>();
-  if (auto* title = windows.GetWindow<UIMazeStart>()) title->PlayerExitMaze();
+  // Home is the title, whether the maze was entered from its door or from the island.
+  if (auto* title = IslandView::ShowTitle()) title->PlayerExitMaze();
 }
 
 void MapManager::FightFinished() {

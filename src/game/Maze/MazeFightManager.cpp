@@ -14,6 +14,7 @@
 #include "game/Manager/Init.h"
 #include "game/Map/MapManager.h"
 #include "game/Map/UIMap.h"
+#include "game/MapScripts/IslandView.h"
 #include "game/Maze/MazeFight.h"
 #include "game/UI/UIMazeFightWindow.h"
 #include "game/UI/UIMazeStart.h"
@@ -98,8 +99,7 @@ void MazeFightManager::MazeFightEnd(bool playerDie) {
       windows.HideWindow<UIMap>();
       if (self->MazeF && self->MazeF == fight.lock()) self->MazeF.reset();
       self->mazeWin = nullptr;
-      if (auto* title = dynamic_cast<UIMazeStart*>(windows.GetWindow(std::string(UIMazeStart::kWindowName))))
-        title->PlayerExitMaze();
+      if (auto* title = IslandView::ShowTitle()) title->PlayerExitMaze();
     });
     return;
   }

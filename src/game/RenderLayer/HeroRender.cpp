@@ -15,13 +15,13 @@
 #include "framework/Tool/Resource/PathManager.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/LogicLayer/HeroLogic.h"
+#include "game/RenderLayer/FloatingText.h"
 #include "game/RenderLayer/RenderObject.h"
 
 namespace game {
 
 namespace {
 engine::Tweens& TheTweens() { return engine::Engine::Current().Get<engine::Tweens>(); }
-constexpr glm::vec4 kHealGreen{0, 1, 0, 1};
 }  // namespace
 
 framework::FrameList* HeroRender::Clips() const {
@@ -173,36 +173,7 @@ void HeroRender::TakeDamageFade() {
 
 void HeroRender::PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4 color, bool posRand,
                                int icon) {
-  if (!framework::HurtTextMgr::This) return;
-  framework::HurtText& hurt = framework::HurtTextMgr::This->Get();
-  if (icon > 0) {
-    hurt.ShowIcon(icon);
-    if (icon == 1) color = kHealGreen;
-  }
-  engine::SceneObject& object = hurt.Object();
-  // A view inside an interface canvas shows its numbers in that canvas, above the windows in it;
-  // elsewhere they stay in the world. Motion is in the parent's own units, where up is up.
-  if (engine::SceneObject* layer = CanvasRoot(); layer) {
-    if (object.Parent() != layer) object.SetParent(layer, false);
-    object.SetAsLastSibling();
-  }
-  object.SetActive(true);
-  object.SetPosition(pos);
-  if (auto* label = hurt.text.GetOrNull()) {
-    label->SetString(text);
-    label->SetColour(color);
-  }
-  glm::vec3 at = object.LocalPosition();
-  if (posRand) {
-    at.x += framework::XQ_Tool::Range(-30.0f, 30.0f);
-    object.SetLocalPosition(at);
-  }
-  TheTweens()
-      .MoveLocal(object, glm::vec2(at.x, at.y + framework::XQ_Tool::Range(30.0f, 70.0f)), 0.68f)
-      .SetEase(engine::Ease::OutBack);
-  object.SetLocalScale(glm::vec3(kPopupStartScale, kPopupStartScale, 1));
-  TheTweens().Scale(object, glm::vec2(kPopupEndScale), 0.5f).SetEase(engine::Ease::OutBack);
-  hurt.Recover(0.7f);
+  FloatingText::PopupHurtText(Object(), text, pos, color, posRand, icon);
 }
 
 glm::vec3 HeroRender::PopupPosition() {
@@ -211,13 +182,6 @@ glm::vec3 HeroRender::PopupPosition() {
   if (!box) return at;
   const engine::UiRect r = box->WorldRect();
   return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2, at.z};
-}
-
-engine::SceneObject* HeroRender::CanvasRoot() const {
-  engine::SceneObject* root = nullptr;
-  for (engine::SceneObject* o = Object().Parent(); o; o = o->Parent())
-    if (o->Get<engine::Canvas>()) root = o;
-  return root;
 }
 
 void HeroRender::PopupInfoText(const std::string& text, glm::vec3 pos, int icon, float hideTime) {

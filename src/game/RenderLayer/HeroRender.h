@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "framework/Tool/Frame/FrameList.h"
 #include "game/Config/ConfigEnums.h"
+#include "game/RenderLayer/FloatingText.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ class HeroLogic;
 class HeroRender : public engine::Component {
  public:
   /// A damage number grows from this scale to the next: the pop-up's template is drawn at its final size.
-  static constexpr float kPopupStartScale = 1.0f;
-  static constexpr float kPopupEndScale = 1.5f;
+  static constexpr float kPopupStartScale = FloatingText::kStartScale;
+  static constexpr float kPopupEndScale = FloatingText::kEndScale;
 
   std::weak_ptr<game::HeroLogic> HeroLogic;
   /// The picture that fades when hit.
@@ -79,8 +80,6 @@ class HeroRender : public engine::Component {
   framework::FrameAnimator* Shown() const;
   bool Play(const std::string& clip, std::function<void()> callback);
   void Face(Direction dir, Turn rule);
-  /// The object of the outermost canvas this view lies in; null outside any.
-  engine::SceneObject* CanvasRoot() const;
 
   engine::Ref<engine::SceneObject> clipSet_;
 };

@@ -14,6 +14,7 @@
 #include "framework/Tool/XQ_Tool.h"
 #include "game/LogicLayer/LogicObject.h"
 #include "game/MapScripts/MapManager.h"
+#include "game/RenderLayer/FloatingText.h"
 
 namespace game {
 
@@ -384,33 +385,7 @@ void RenderObject::HpRefresh(float value) {
 
 void RenderObject::PopupHurtText(const std::string& text, glm::vec3 at, glm::vec4 color, bool posRand,
                                  int icon) {
-  if (!framework::HurtTextMgr::This) {
-    framework::DebuggerXQ::LogError(this, "没有跳字池:" + text);
-    return;
-  }
-  framework::HurtText& hurt = framework::HurtTextMgr::This->Get();
-  if (icon > 0) {
-    hurt.ShowIcon(icon);
-    if (icon == 1) color = glm::vec4(0, 1, 0, 1);
-  }
-  engine::SceneObject& object = hurt.Object();
-  object.SetActive(true);
-  object.SetPosition(at);
-  if (auto* label = hurt.text.GetOrNull()) {
-    label->SetString(text);
-    label->SetColour(color);
-  }
-  glm::vec3 from = object.Position();
-  if (posRand) {
-    from.x += framework::XQ_Tool::Range(-30.0f, 30.0f);
-    object.SetPosition(from);
-  }
-  TheTweens()
-      .Move(object, glm::vec2(from.x, at.y + framework::XQ_Tool::Range(30.0f, 70.0f)), 0.68f)
-      .SetEase(engine::Ease::OutBack);
-  object.SetLocalScale(glm::vec3(10, 10, 1));
-  TheTweens().Scale(object, glm::vec2(13, 13), 0.5f).SetEase(engine::Ease::OutBack);
-  hurt.Recover(0.7f);
+  FloatingText::PopupHurtText(Object(), text, at, color, posRand, icon);
 }
 
 void RenderObject::PopupInfoText(const std::string& text, glm::vec3 at, int icon, float hideTime) {

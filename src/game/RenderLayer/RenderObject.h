@@ -114,7 +114,7 @@ class RenderObject : public engine::Component {
 
   void TakeDamageFade();
   /// The HP bar's fill, when there is a bar.
-  void HpRefresh(float value);
+  virtual void HpRefresh(float value);
   /// A damage text from the pool at `pos`, rising and growing, back after 0.7 s. Icon 1 is green.
   void PopupHurtText(const std::string& text, glm::vec3 at, glm::vec4 color, bool posRand, int icon);
   void PopupInfoText(const std::string& text, glm::vec3 at, int icon, float hideTime);

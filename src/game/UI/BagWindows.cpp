@@ -7,6 +7,7 @@
 #include "framework/Runtime/Core/UIModule.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/EventCenter.h"
+#include "game/Building/BuildingRender.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/Manager/StartupHooks.h"
 #include "game/UI/BagItem.h"
@@ -138,7 +139,7 @@ void UISellingBox::AddSellItem(const Item& item) {
     while (sellItemList.size() < sellItemDataList.size()) {
       BagItem* cell =
           NewCell(dataCompt->SellItemGridTransform.GetOrNull(), dataCompt->SellItemConTransform.GetOrNull(),
-                  static_cast<int>(sellItemList.size()), kSellColumns, kCellStep);
+                  static_cast<int>(sellItemList.size()), kSellColumns, kSellCellStep);
       if (!cell) break;
       cell->Init(&sellItemDataList[sellItemList.size()]);
       sellItemList.push_back(cell);
@@ -166,7 +167,18 @@ void UISellingBox::OnSellButtonClick() {
     if (DataMgr::playerBag) DataMgr::playerBag->UseItem(i, 1);
   // The sale is paid once, here: the box's coin show only displays it.
   if (price > 0) DataMgr::CoinChange(price);
+  if (auto* view = sellingBoxGo->Get<SellingBoxRender>())
+    view->StartSell(price, kSellTime, 1);
+  else
+    framework::DebuggerXQ::LogError(this, "售货箱没有视图：" + sellingBoxGo->Name());
   framework::UIModule::Instance().DestroyWindow<UISellingBox>();
+}
+
+UISellingBox* UISellingBox::OpenFor(engine::SceneObject& box) {
+  if (auto* view = box.Get<SellingBoxRender>(); view && view->isWorking) return nullptr;
+  auto* window = framework::UIModule::Instance().PopUpWindow<UISellingBox>();
+  if (window) window->sellingBoxGo = engine::Ref<engine::SceneObject>(box);
+  return window;
 }
 
 void UISellingBox::OnCloseButtonClick() { framework::UIModule::Instance().DestroyWindow<UISellingBox>(); }

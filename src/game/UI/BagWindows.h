@@ -127,7 +127,8 @@ class UISellingBox : public framework::WindowBase {
  public:
   static constexpr int kColumns = 5;
   static constexpr int kSellColumns = 4;
-  static constexpr glm::vec2 kCellStep{150, 150};
+  static constexpr glm::vec2 kCellStep{140, 140};
+  static constexpr glm::vec2 kSellCellStep{128, 128};
 
   HYUIFrameWork::UISellingBoxDataComponent* dataCompt = nullptr;
   std::vector<BagItem*> ItemList;
@@ -150,8 +151,14 @@ class UISellingBox : public framework::WindowBase {
   int CalculatePrice();
   /// Moves one of `item` from the working copy to the sell list.
   void AddSellItem(const Item& item);
-  /// Takes the sell list out of the player's bag, pays for it and closes; without the box's object it
-  /// logs and does nothing.
+  /// Seconds the box works on a sale.
+  static constexpr float kSellTime = 10;
+
+  /// The window for the selling box `box` (its sellingBoxGo); none while that box's sale runs.
+  static UISellingBox* OpenFor(engine::SceneObject& box);
+
+  /// Takes the sell list out of the player's bag, pays for it, starts the box's sale (10 s, one loop,
+  /// a coin per coin) and closes; without the box's object it logs and does nothing.
   void OnSellButtonClick();
   /// Closes; the player's bag is untouched.
   void OnCloseButtonClick();

@@ -833,7 +833,7 @@ void RegisterFightWindowTypes() {
   engine::ComponentTypes::Register<HYUIFrameWork::UIMazeFightWindowDataComponent>();
   engine::ComponentTypes::Register<BackpackGrid>();
   engine::ComponentTypes::Register<InventorySlot>();
-  engine::ComponentTypes::Register<Grid>();
+  // Not Grid: no layout marks cells by hand, and scenes name the tile maps' Grid by that name.
   engine::ComponentTypes::Register<MazeItemRender>();
   engine::ComponentTypes::Register<TextOutline>();
 }

@@ -12,6 +12,7 @@
 #include "game/DataMgr/DataMgr.h"
 #include "game/Dialogue/UIDialogue.h"
 #include "game/Manager/StartupHooks.h"
+#include "game/MapScripts/IslandView.h"
 #include "game/Maze/MazeFightManager.h"
 
 namespace game {
@@ -183,6 +184,12 @@ void UIMazeStart::OnStartGameButtonClick() {
   LightUp(kLightUpTime, [] {
     if (JqIndex() == 0) OpenDialogue(kFirstDialogue);
   });
+}
+
+void UIMazeStart::OnHouseButtonClick() {
+  if (JqIndex() < 3) return;
+  framework::AudioController::GetInstance().PlaySoundByName("按钮", 0);
+  IslandView::Show();
 }
 
 void UIMazeStart::OnMazeDoorButtonClick() {

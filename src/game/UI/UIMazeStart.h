@@ -41,7 +41,8 @@ class UIMazeStart : public framework::WindowBase {
   void OnMazeDoorButtonClick();
   /// Step 3: the hero walks to the pot, cooks, and dialogue 7 opens. Past 3 he only cooks.
   void OnPotButtonClick();
-  void OnHouseButtonClick() {}
+  /// From story step 3 on: the island (the title is hidden, kept).
+  void OnHouseButtonClick();
 
   /// Story beat: stores `jqIndex` in the save, then plays the beat.
   void PlayJQ(int jqIndex, std::function<void()> callback = {});

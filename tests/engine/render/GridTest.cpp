@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Catalogue.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/Batches.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Grid.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Tilemap.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
+
+// Whether any line written while `log` lived holds the fragment (colour tags aside).
+bool Said(const engine::LogCapture& log, const std::string& fragment) {
+  for (const auto& line : log.Lines())
+    if (engine::Log::PlainText(line.text).find(fragment) != std::string::npos) return true;
+  return false;
+}
 
 using engine::Grid;
 using engine::Tilemap;
@@ -121,6 +132,96 @@ TEST_F(GridTest, TilesRoundTripThroughTheirFields) {
   EXPECT_EQ(copy.GetTile({-1, 2, 0})->colour, glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(copy.GetTile({3, -4, 0})->sprite, Sprite("other/yellow"));
   EXPECT_EQ(copy.Tiles().size(), 2u);
+}
+
+TEST_F(GridTest, RowsOfCharactersExpandThroughTheLegend) {
+  auto& gridObj = scene.Create("grid");
+  gridObj.Add<Grid>();
+  auto& obj = scene.Create("tiles", &gridObj);
+  obj.SetActive(false);
+  auto& map = obj.Add<Tilemap>();
+  engine::Json fields = engine::Json::parse(R"({"origin": [2, -1, 0],
+      "legend": {"r": {"sprite": "quads/red"}, "y": {"sprite": "other/yellow", "colour": [1, 0, 0, 1]}},
+      "rows": ["r.y", " ?r", "yr"]})");
+  engine::JsonReader("test").Read(fields, static_cast<engine::Reflected&>(map));
+  engine::LogCapture log;
+  obj.SetActive(true);  // created: the rows are expanded
+  // The last row is y = origin.y; x grows from origin.x.
+  struct Case {
+    glm::ivec3 cell;
+    const char* sprite;  // null: no tile
+  } cases[] = {{{2, 1, 0}, "quads/red"},     {{3, 1, 0}, nullptr},      {{4, 1, 0}, "other/yellow"},
+               {{2, 0, 0}, nullptr},         {{3, 0, 0}, nullptr},      {{4, 0, 0}, "quads/red"},
+               {{2, -1, 0}, "other/yellow"}, {{3, -1, 0}, "quads/red"}, {{4, -1, 0}, nullptr}};
+  for (const Case& c : cases) {
+    const engine::Tile* t = map.GetTile(c.cell);
+    if (!c.sprite) {
+      EXPECT_FALSE(t) << c.cell.x << "," << c.cell.y;
+      continue;
+    }
+    ASSERT_TRUE(t) << c.cell.x << "," << c.cell.y;
+    EXPECT_EQ(t->sprite, Sprite(c.sprite));
+  }
+  EXPECT_EQ(map.GetTile({4, 1, 0})->colour, glm::vec4(1, 0, 0, 1));
+  EXPECT_TRUE(Said(log, "row 2 has \"?\", which the legend does not hold"));
+}
+
+TEST_F(GridTest, TilesThatNameATemplateMakeItsObjectAtTheirCell) {
+  rendertest::WriteText(dir / "catalogue.json",
+                        R"({"Thing": {"type": "Template", "file": "templates/Thing.json"}})");
+  std::filesystem::create_directories(dir / "templates");
+  rendertest::WriteText(dir / "templates" / "Thing.json", R"({"name": "Thing"})");
+  engine.Get<engine::Catalogue>().Reload();
+  auto& gridObj = scene.Create("grid");
+  gridObj.Add<Grid>().SetCellSize({64, 64, 0});
+  auto& map = scene.Create("objects", &gridObj).Add<Tilemap>();
+  engine::Tile thing;
+  thing.gameObject = "Thing";
+  map.SetTile({2, 1, 0}, thing);
+  engine::SceneObject* made = map.GetInstantiatedObject({2, 1, 0});
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->Name(), "Thing");
+  EXPECT_EQ(made->Parent(), &map.Object());
+  EXPECT_EQ(made->Position(), glm::vec3(160, 96, 0)) << "the cell's centre";
+  EXPECT_EQ(map.GetInstantiatedObject({0, 0, 0}), nullptr);
+  EXPECT_TRUE(map.HasTile({2, 1, 0})) << "an object alone is a tile";
+
+  map.SetTile({2, 1, 0}, engine::Tile{});
+  EXPECT_TRUE(made->IsDestroyed()) << "clearing the cell takes its object";
+  EXPECT_EQ(map.GetInstantiatedObject({2, 1, 0}), nullptr);
+
+  engine::LogCapture log;
+  engine::Tile missing;
+  missing.gameObject = "Nothing";
+  map.SetTile({0, 0, 0}, missing);
+  EXPECT_EQ(map.GetInstantiatedObject({0, 0, 0}), nullptr);
+  EXPECT_TRUE(Said(log, "no template \"Nothing\""));
+}
+
+TEST_F(GridTest, TheDrivenCameraFollowsTheVirtualOneAndGetsItsViewBack) {
+  auto& camObj = scene.Create("camera");
+  camObj.SetPosition({5, 6, -10});
+  auto& cam = camObj.Add<engine::Camera>();
+  cam.SetOrthoSize(540);
+  auto& vObj = scene.Create("virtual");
+  vObj.SetActive(false);
+  vObj.SetPosition({100, 200, 0});
+  auto& virt = vObj.Add<engine::VirtualCamera>();
+  virt.SetOrthoSize(700);
+  virt.SetOutput(&cam);
+  virt.SetBackground({0, 0, 1, 1});
+  vObj.SetActive(true);
+  EXPECT_EQ(camObj.Position(), glm::vec3(100, 200, -10)) << "its own z kept";
+  EXPECT_EQ(cam.OrthoSize(), 700);
+  EXPECT_EQ(cam.Background(), glm::vec4(0, 0, 1, 1));
+  vObj.SetPosition({300, 0, 0});
+  virt.SetOrthoSize(650);
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(camObj.Position(), glm::vec3(300, 0, -10));
+  EXPECT_EQ(cam.OrthoSize(), 650);
+  vObj.SetActive(false);
+  EXPECT_EQ(camObj.Position(), glm::vec3(5, 6, -10));
+  EXPECT_EQ(cam.OrthoSize(), 540);
 }
 
 }  // namespace

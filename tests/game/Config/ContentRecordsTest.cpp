@@ -159,7 +159,7 @@ TEST_F(ContentRecordsTest, ItemsAndTheKeySetting) {
     bool usable;
   };
   for (const Row& r :
-       std::vector<Row>{{1, "金币", 999, false}, {2, "木头", 1, false}, {3, "宝箱", 1, true}}) {
+       std::vector<Row>{{1, "金币", 999, false}, {2, "木头", 99, false}, {3, "宝箱", 1, true}}) {
     auto item = ConfigConter::LoadItemConfig(r.id);
     ASSERT_TRUE(item) << r.id;
     EXPECT_EQ(item->TypeName(), "ItemConfig");

@@ -19,6 +19,8 @@ void Sound(stewtest::RecordPackage& p) {
   p.Add("dishes/201.json", "201", "FoodConfig",
         {{"itemid", 201}, {"addBuffs", {{{"buff", 4}, {"value", 8}, {"round", 1}}}}});
   p.Add("ingredients/101.json", "101", "IngredientConfig", {{"itemid", 101}, {"GetFood", 201}});
+  p.Add("items/5.json", "5", "ItemConfig",
+        {{"itemid", 5}, {"type", 2}, {"analyzeMinCount", 1}, {"analyzeMaxCount", 1}});
 }
 
 TEST(RecordCheckTest, ASoundPackagePasses) {
@@ -71,6 +73,18 @@ TEST(RecordCheckTest, FaultsAreRefusedNamingTheFile) {
          p.Add("items/201.json", "201", "ItemConfig", {{"$source", "config/items.json"}, {"itemid", 201}});
        },
        "config/items.json (record 201): item id 201 is already taken by config/dishes/201.json"},
+      {"解析物 that yields no results",
+       [](auto& p) {
+         p.Add("items/4.json", "4", "ItemConfig",
+               {{"itemid", 4}, {"type", 2}, {"analyzeMinCount", 0}, {"analyzeMaxCount", 3}});
+       },
+       "config/items/4.json: 解析物 analyzeMinCount 0 must be at least 1 and at most analyzeMaxCount 3"},
+      {"解析物 whose least count is above its most",
+       [](auto& p) {
+         p.Add("items/4.json", "4", "ItemConfig",
+               {{"itemid", 4}, {"type", 2}, {"analyzeMinCount", 4}, {"analyzeMaxCount", 2}});
+       },
+       "config/items/4.json: 解析物 analyzeMinCount 4 must be at least 1 and at most analyzeMaxCount 2"},
       {"unknown record type",
        [](auto& p) {
          p.Add("odd/1.json", "1", "OddConfig", {{"id", 1}});

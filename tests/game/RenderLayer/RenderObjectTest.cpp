@@ -21,6 +21,7 @@
 #include "game/LogicLayer/LogicActor.h"
 #include "game/LogicLayer/LogicObject.h"
 #include "game/MapScripts/MapManager.h"
+#include "game/RenderLayer/FloatingText.h"
 #include "game/RenderLayer/RenderObject.h"
 
 namespace {
@@ -448,11 +449,12 @@ TEST_F(RenderObjectTest, FloatingTextsRiseGrowAndGoBack) {
       EXPECT_EQ(label.Colour(), glm::vec4(0, 1, 0, 1)) << "icon 1 is always green";
       EXPECT_FLOAT_EQ(t->Object().Position().x, 100);
     }
-    EXPECT_EQ(t->Object().LocalScale(), glm::vec3(10, 10, 1));
+    EXPECT_EQ(t->Object().LocalScale(),
+              glm::vec3(game::FloatingText::kStartScale, game::FloatingText::kStartScale, 1));
   }
   Frames(41);
   for (framework::HurtText* t : popped) {
-    EXPECT_NEAR(t->Object().LocalScale().x, 13, 0.01f);
+    EXPECT_NEAR(t->Object().LocalScale().x, game::FloatingText::kEndScale, 0.01f);
     EXPECT_GE(t->Object().Position().y, 230 - 1);
     EXPECT_LE(t->Object().Position().y, 270 + 1);
     EXPECT_TRUE(t->Object().ActiveSelf());
