@@ -46,6 +46,20 @@ void FitCollider(engine::SceneObject& obj) {
   coll->SetSize(size);
   coll->SetOffset({0, centreY});
 }
+
+// Shrinks the object to nothing over `seconds`, then destroys it.
+void ShrinkAway(engine::SceneObject& obj, float seconds) {
+  engine::Ref<engine::SceneObject> self(obj);
+  E().Get<engine::Tweens>().Scale(obj, 0.0f, seconds).OnComplete([self] {
+    if (engine::SceneObject* o = self.GetOrNull()) o->Destroy();
+  });
+}
+
+// A picked-up drop flies onto whoever picked it up, shrinking away on the way.
+void FlyOnto(engine::SceneObject& obj, const engine::SceneObject& target) {
+  E().Get<engine::Tweens>().Move(obj, glm::vec2(target.Position()), 0.3f);
+  ShrinkAway(obj, 0.3f);
+}
 }  // namespace
 
 int LootManager::GetRandomLoot(const std::vector<std::shared_ptr<Loot>>& table) {
@@ -221,30 +235,15 @@ void XQ_Item::Init(const std::string& id) {
 void XQ_Item::PickItemToTarget(engine::SceneObject& target) {
   if (targetAI) return;
   targetAI = engine::Ref<engine::SceneObject>(target);
-  auto& tweens = E().Get<engine::Tweens>();
-  tweens.Move(Object(), glm::vec2(target.Position()), 0.3f);
-  engine::Ref<engine::SceneObject> self(Object());
-  tweens.Scale(Object(), 0.0f, 0.3f).OnComplete([self] {
-    if (engine::SceneObject* o = self.GetOrNull()) o->Destroy();
-  });
+  FlyOnto(Object(), target);
 }
 
-void FallItem::PickCoin() {
-  engine::Ref<engine::SceneObject> self(Object());
-  E().Get<engine::Tweens>().Scale(Object(), 0.0f, 0.5f).OnComplete([self] {
-    if (engine::SceneObject* o = self.GetOrNull()) o->Destroy();
-  });
-}
+void FallItem::PickCoin() { ShrinkAway(Object(), 0.5f); }
 
 void FallItem::PickItemToTarget(engine::SceneObject& target) {
   if (targetAI) return;
   targetAI = engine::Ref<engine::SceneObject>(target);
-  auto& tweens = E().Get<engine::Tweens>();
-  tweens.Move(Object(), glm::vec2(target.Position()), 0.3f);
-  engine::Ref<engine::SceneObject> self(Object());
-  tweens.Scale(Object(), 0.0f, 0.3f).OnComplete([self] {
-    if (engine::SceneObject* o = self.GetOrNull()) o->Destroy();
-  });
+  FlyOnto(Object(), target);
 }
 
 void DroppedItem::WhenStarted() {
