@@ -7,69 +7,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <deque>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
-#include <unistd.h>
-
-#include "StewPaths.h"
-#include "app/Host.h"
+#include "PlayedGame.h"
 #include "game/DataMgr/DataMgr.h"
 #include "game/MapScripts/MapManager.h"
-#include "playtest/HostGame.h"
-#include "playtest/Protocol.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-class Island {
+class Island : public bench::PlayedGame {
  public:
-  Island() {
-    fs::remove_all(dir_);
-    app::Options o;
-    o.dataDir = dir_;
-    o.seedGiven = true;
-    o.seed = 7;
-    host_ = std::make_unique<app::Host>(o, STEW_PACKAGE_DIR, app::Host::Mode::Headless);
-    host_->Start();
-    game_ = std::make_unique<playtest::HostGame>(*host_);
-    protocol_ = std::make_unique<playtest::Protocol>(*game_);
+  Island() : PlayedGame("island") {
     Do("wait 1");
     game::DataMgr::data->jqIndex = 5;  // the story told
     Do("tap HouseButton");
     Do("wait 1");
     if (!game::MapManager::This || !game::MapManager::This->Shown()) throw std::runtime_error("no island");
   }
-  ~Island() {
-    protocol_.reset();
-    game_.reset();
-    host_.reset();
-    fs::remove_all(dir_);
-  }
-  engine::Json Do(const std::string& command) {
-    engine::Json answer = protocol_->Handle(command);
-    if (!answer["ok"].get<bool>()) throw std::runtime_error(command + ": " + answer.value("error", ""));
-    return answer;
-  }
-
- private:
-  fs::path dir_ = fs::temp_directory_path() / ("stewpot-bench-island-" + std::to_string(::getpid()));
-  std::unique_ptr<app::Host> host_;
-  std::unique_ptr<playtest::HostGame> game_;
-  std::unique_ptr<playtest::Protocol> protocol_;
 };
 
 struct CellHash {
@@ -152,9 +110,9 @@ void BM_IslandFrame(benchmark::State& state) {
   Island island;
   double cpu = 0;
   for (auto _ : state) {
-    double t = CpuSeconds();
+    double t = bench::CpuSeconds();
     island.Do("wait 1");
-    cpu += CpuSeconds() - t;
+    cpu += bench::CpuSeconds() - t;
   }
   state.counters["ofRealTime"] = cpu / static_cast<double>(state.iterations());
 }

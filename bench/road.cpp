@@ -11,57 +11,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "StewPaths.h"
-#include "app/Host.h"
-#include "playtest/HostGame.h"
-#include "playtest/Protocol.h"
+#include "PlayedGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-/// The game with a fixed seed on a new data folder, driven as the playtest drives it.
-class Road {
+/// The road, with the steps its benchmark takes.
+class Road : public bench::PlayedGame {
  public:
-  Road() {
-    fs::remove_all(dir_);
-    app::Options o;
-    o.dataDir = dir_;
-    o.seedGiven = true;
-    o.seed = 7;
-    host_ = std::make_unique<app::Host>(o, STEW_PACKAGE_DIR, app::Host::Mode::Headless);
-    host_->Start();
-    game_ = std::make_unique<playtest::HostGame>(*host_);
-    protocol_ = std::make_unique<playtest::Protocol>(*game_);
-  }
-  ~Road() {
-    protocol_.reset();
-    game_.reset();
-    host_.reset();
-    fs::remove_all(dir_);
-  }
+  Road() : PlayedGame("road") {}
 
-  /// Runs one command; a refusal ends the benchmark with its error.
-  engine::Json Do(const std::string& command) {
-    engine::Json answer = protocol_->Handle(command);
-    if (!answer["ok"].get<bool>()) throw std::runtime_error(command + ": " + answer.value("error", ""));
-    return answer;
-  }
   struct Took {
     double cpu = 0, wall = 0;  // seconds
     Took& operator+=(const Took& t) {
@@ -72,10 +34,10 @@ class Road {
   };
   /// Waits `seconds`; returns the time those frames took.
   Took Wait(double seconds) {
-    double cpu = CpuSeconds();
+    double cpu = bench::CpuSeconds();
     auto start = std::chrono::steady_clock::now();
     Do("wait " + std::to_string(seconds));
-    return {CpuSeconds() - cpu,
+    return {bench::CpuSeconds() - cpu,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
   }
   /// Sets `name` (by the thread's processor time) and `name`Wall (by the clock on the wall) to `played`
@@ -97,7 +59,7 @@ class Road {
     };
     Report(state, name, seconds / 5, {median(&Took::cpu), median(&Took::wall)});
   }
-  int DrawCalls() { return Do("shot " + (dir_ / "shot.png").string())["drawCalls"].get<int>(); }
+  int DrawCalls() { return Do("shot " + (Dir() / "shot.png").string())["drawCalls"].get<int>(); }
   bool Shows(const std::string& window) {
     engine::Json seen = Do("see");
     for (auto& w : seen["windows"])
@@ -131,12 +93,6 @@ class Road {
     }
     return {};
   }
-
- private:
-  fs::path dir_ = fs::temp_directory_path() / ("stewpot-bench-road-" + std::to_string(::getpid()));
-  std::unique_ptr<app::Host> host_;
-  std::unique_ptr<playtest::HostGame> game_;
-  std::unique_ptr<playtest::Protocol> protocol_;
 };
 
 void Screens(benchmark::State& state) {
