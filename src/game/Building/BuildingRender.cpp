@@ -13,6 +13,7 @@
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Hurt/HurtTextMgr.h"
 #include "framework/Tool/Resource/PathManager.h"
+#include "framework/Tool/Resource/ResourcesManager.h"
 #include "framework/Tool/XQ_Tool.h"
 
 namespace game {
@@ -184,18 +185,8 @@ void SellingBoxRender::SpawnCoin() {
   const glm::vec2 land{from.x + r.x * spawnRadius, from.y + r.y * spawnRadius};
 
   const std::string address = coinCasten.empty() ? kCoinTemplate : coinCasten;
-  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
-  if (!catalogue.Has<engine::Template>(address)) {
-    framework::DebuggerXQ::LogError(this, "没有找到金币模板：" + address);
-    return;
-  }
-  std::shared_ptr<const engine::Template> tmpl;
-  try {
-    tmpl = catalogue.Load<engine::Template>(address).WaitForCompletion();
-  } catch (const std::exception& e) {
-    framework::DebuggerXQ::LogError(this, "金币模板加载失败：" + address + " " + e.what());
-    return;
-  }
+  auto tmpl = framework::LoadCatalogueTemplate(address, this);
+  if (!tmpl) return;
   engine::SceneObject* parent = Object().Parent();
   engine::SceneObject& coin = engine::Instantiate(*tmpl, parent);
   coin.SetName(kCoinName);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/EventCenter.h"
+#include "framework/Tool/Resource/ResourcesManager.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/LogicLayer/HeroManager.h"
@@ -192,18 +193,8 @@ std::optional<glm::ivec3> DrawFreeLandCell() {
 RoleRender* PlaceRole(const std::shared_ptr<RoleLogic>& roleLogic, const std::string& roleName,
                       engine::SceneObject* parent, std::optional<glm::ivec3> cell, float growTime) {
   if (!roleLogic) return nullptr;
-  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
-  if (!catalogue.Has<engine::Template>(roleName)) {
-    engine::Log::Error("no role template " + roleName + ": the role has no figure");
-    return nullptr;
-  }
-  std::shared_ptr<const engine::Template> source;
-  try {
-    source = catalogue.Load<engine::Template>(roleName).WaitForCompletion();
-  } catch (const engine::AssetError& e) {
-    engine::Log::Error("role template " + roleName + " not loaded: " + e.what());
-    return nullptr;
-  }
+  auto source = framework::LoadCatalogueTemplate(roleName);
+  if (!source) return nullptr;
   if (!cell) {
     engine::Log::Error("no free land cell for " + roleName + ": the role has no figure");
     return nullptr;

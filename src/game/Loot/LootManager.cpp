@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Resource/PathManager.h"
+#include "framework/Tool/Resource/ResourcesManager.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/Config/ConfigConter.h"
 #include "game/Config/Configs.h"
@@ -22,17 +23,6 @@ namespace game {
 
 namespace {
 engine::Engine& E() { return engine::Engine::Current(); }
-
-// The template at a catalogue address; null with an error line naming it.
-std::shared_ptr<const engine::Template> LoadTemplate(const std::string& address) {
-  try {
-    auto t = E().Get<engine::Catalogue>().Load<engine::Template>(address).WaitForCompletion();
-    if (t) return t;
-  } catch (const std::exception&) {
-  }
-  framework::DebuggerXQ::LogError(nullptr, "没有掉落物模板: " + address);
-  return nullptr;
-}
 
 // Fits the object's box collider to its sprite: the sprite's size, offset to its centre's height.
 void FitCollider(engine::SceneObject& obj) {
@@ -97,7 +87,7 @@ std::shared_ptr<Item> LootManager::CreateItem2D(int itemID, glm::vec2 start, eng
   }
   auto item = std::make_shared<Item>(*config, 1);
   if (item->type == ItemType::解析物) return item;
-  auto tmpl = LoadTemplate(kItemTemplate);
+  auto tmpl = framework::LoadCatalogueTemplate(kItemTemplate);
   if (!tmpl) return item;
   engine::SceneObject& obj = engine::Instantiate(*tmpl, parent);
   obj.SetName("Drop");
@@ -128,7 +118,7 @@ std::shared_ptr<Item> LootManager::CreateItem2D(int itemID, glm::vec2 start, eng
 }
 
 engine::SceneObject* LootManager::Place(const std::string& templ, const std::string& id, glm::vec3 point) {
-  auto tmpl = LoadTemplate(framework::PathManager::CastenPath + templ);
+  auto tmpl = framework::LoadCatalogueTemplate(framework::PathManager::CastenPath + templ);
   if (!tmpl) return nullptr;
   engine::SceneObject* parent = GlobalManager::This ? GlobalManager::This->fallItemTf.GetOrNull() : nullptr;
   engine::SceneObject& obj = engine::Instantiate(*tmpl, parent);
@@ -180,7 +170,7 @@ std::shared_ptr<Item> LootManager::CreateItemBezier(int itemID, glm::vec3 start,
     return nullptr;
   }
   auto item = std::make_shared<Item>(*config, 1);
-  auto tmpl = LoadTemplate(kItemTemplate);
+  auto tmpl = framework::LoadCatalogueTemplate(kItemTemplate);
   if (!tmpl) return item;
   engine::SceneObject& obj = engine::Instantiate(*tmpl, parent);
   if (auto* sr = obj.Get<engine::SpriteRenderer>())

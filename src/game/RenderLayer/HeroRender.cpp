@@ -13,6 +13,7 @@
 #include "framework/Tool/Frame/FrameController.h"
 #include "framework/Tool/Hurt/HurtTextMgr.h"
 #include "framework/Tool/Resource/PathManager.h"
+#include "framework/Tool/Resource/ResourcesManager.h"
 #include "framework/Tool/XQ_Tool.h"
 #include "game/LogicLayer/HeroLogic.h"
 #include "game/RenderLayer/FloatingText.h"
@@ -39,19 +40,12 @@ framework::FrameAnimator* HeroRender::Shown() const {
 void HeroRender::SetFrameList(const std::string& frameName, bool needRefresh) {
   framework::FrameList* list = Clips();
   const std::string address = framework::PathManager::FrameAnPath + frameName;
-  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
-  if (!list || !catalogue.Has<engine::Template>(address)) {
+  if (!list) {
     framework::DebuggerXQ::LogError(this, "没有找到动画组:" + address);
     return;
   }
-  auto handle = catalogue.Load<engine::Template>(address);
-  std::shared_ptr<const engine::Template> source;
-  try {
-    source = handle.WaitForCompletion();
-  } catch (const engine::AssetError& e) {
-    framework::DebuggerXQ::LogError(this, "动画组加载失败:" + address + " " + e.what());
-    return;
-  }
+  auto source = framework::LoadCatalogueTemplate(address, this);
+  if (!source) return;
   if (clipSet_) clipSet_->Destroy();
   // Kept inactive under the view: its clips only lend their sprites and are never stepped themselves.
   engine::SceneObject& made = engine::Instantiate(*source, &Object());

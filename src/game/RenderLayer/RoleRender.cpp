@@ -9,28 +9,12 @@
 #include "framework/Tool/DebuggerXQ.h"
 #include "framework/Tool/Hurt/HurtTextMgr.h"
 #include "framework/Tool/Resource/PathManager.h"
+#include "framework/Tool/Resource/ResourcesManager.h"
 #include "game/LogicLayer/RoleLogic.h"
 #include "game/LogicLayer/RoleManager.h"
 #include "game/LogicLayer/RoleSquadLogic.h"
 
 namespace game {
-
-namespace {
-/// The template at `address`, or null with an error line naming it.
-std::shared_ptr<const engine::Template> LoadTemplate(const void* who, const std::string& address) {
-  auto& catalogue = engine::Engine::Current().Get<engine::Catalogue>();
-  if (!catalogue.Has<engine::Template>(address)) {
-    framework::DebuggerXQ::LogError(who, "没有找到模板:" + address);
-    return nullptr;
-  }
-  try {
-    return catalogue.Load<engine::Template>(address).WaitForCompletion();
-  } catch (const engine::AssetError& e) {
-    framework::DebuggerXQ::LogError(who, "模板加载失败:" + address + " " + e.what());
-    return nullptr;
-  }
-}
-}  // namespace
 
 void RoleRender::SetRoleLogic(std::shared_ptr<game::RoleLogic> obj) {
   SetLogicObjct(obj);
@@ -45,7 +29,7 @@ void RoleRender::SetFrameList(const std::string& frameName, bool needRefresh) {
     framework::DebuggerXQ::LogError(this, "角色没有FrameList，无法换动画组:" + address);
     return;
   }
-  auto source = LoadTemplate(this, address);
+  auto source = framework::LoadCatalogueTemplate(address, this);
   if (!source) return;
   if (clipSet_) clipSet_->Destroy();
   engine::SceneObject& made = engine::Instantiate(*source, &Object());
@@ -79,7 +63,7 @@ void RoleRender::WhenStarted() {
 void RoleRender::MakeHpBar() {
   if (hpBar_ || barTried_) return;
   barTried_ = true;
-  auto source = LoadTemplate(this, RoleManager::Instance().HPCasten);
+  auto source = framework::LoadCatalogueTemplate(RoleManager::Instance().HPCasten, this);
   if (!source) return;
   engine::SceneObject* parent = nullptr;
   if (framework::HurtTextMgr::This) {

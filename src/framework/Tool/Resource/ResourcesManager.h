@@ -29,4 +29,9 @@ class ResourcesManager : public Singleton<ResourcesManager> {
   }
 };
 
+/// The template at a catalogue address, or null with one error line (for `who`) naming the address:
+/// missing from the catalogue, or failing to load.
+std::shared_ptr<const engine::Template> LoadCatalogueTemplate(const std::string& address,
+                                                              const void* who = nullptr);
+
 }  // namespace framework
