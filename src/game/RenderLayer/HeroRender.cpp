@@ -149,21 +149,7 @@ void HeroRender::SetLoop(bool loop) {
   if (framework::FrameAnimator* shown = Shown()) shown->循环播放 = loop;
 }
 
-void HeroRender::TakeDamageFade() {
-  engine::Image* image = self.GetOrNull();
-  if (!image) return;
-  engine::Ref<engine::Image> ref(*image);
-  auto get = [ref] { return ref ? ref->Colour().a : 1.0f; };
-  auto set = [ref](float a) {
-    if (!ref) return;
-    glm::vec4 c = ref->Colour();
-    c.a = a;
-    ref->SetColour(c);
-  };
-  TheTweens().Fade(get, set, 0.5f, 0.2f, engine::TweenTarget(*image)).OnComplete([get, set, ref] {
-    if (ref) TheTweens().Fade(get, set, 1.0f, 0.2f, engine::TweenTarget(*ref));
-  });
-}
+void HeroRender::TakeDamageFade() { FadeOnHit(self.GetOrNull()); }
 
 void HeroRender::PopupHurtText(const std::string& text, glm::vec3 pos, glm::vec4 color, bool posRand,
                                int icon) {

@@ -351,8 +351,7 @@ void RenderObject::TakeControl(float pauseTime, Callback callback) {
 
 // ---- effects
 
-void RenderObject::TakeDamageFade() {
-  engine::Image* image = self.GetOrNull();
+void FadeOnHit(engine::Image* image) {
   if (!image) return;
   engine::Ref<engine::Image> ref(*image);
   auto get = [ref] { return ref ? ref->Colour().a : 1.0f; };
@@ -366,6 +365,8 @@ void RenderObject::TakeDamageFade() {
     if (ref) TheTweens().Fade(get, set, 1.0f, 0.2f, engine::TweenTarget(*ref));
   });
 }
+
+void RenderObject::TakeDamageFade() { FadeOnHit(self.GetOrNull()); }
 
 void RenderObject::OnHit(std::shared_ptr<const engine::Template> effect, int survivalTimems, LogicObject*) {
   if (!effect) return;

@@ -154,4 +154,7 @@ class RenderObject : public engine::Component {
   float faceSize_ = 1;
 };
 
+/// A view's picture on a hit: its alpha to 0.5 in 0.2 s and back to 1 in 0.2 s; nothing without one.
+void FadeOnHit(engine::Image* image);
+
 }  // namespace game
